@@ -1,0 +1,28 @@
+#include "link/StatusLamp.h"
+
+#include <QPainter>
+
+namespace velinor {
+
+StatusLamp::StatusLamp(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("StatusBar"));
+}
+
+void StatusLamp::setColor(const QColor& color)
+{
+    color_ = color;
+    update();
+}
+
+void StatusLamp::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), color_);
+    if (color_ != kIdle) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+} // namespace velinor

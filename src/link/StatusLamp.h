@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace velinor {
+
+// The small lamp in the status line: red without a cable, green with one. It keeps its
+// colour across repaints.
+class StatusLamp : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr QColor kIdle{212, 208, 200};
+
+    explicit StatusLamp(QWidget* parent);
+
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_ = kIdle;
+};
+
+} // namespace velinor

@@ -1,0 +1,12 @@
+#pragma once
+
+class QAbstractButton;
+class QAction;
+
+namespace velinor {
+
+// Makes a button stand for an action: it shows the action's caption, picture and enabled
+// state, follows their changes, and a click triggers the action.
+void bindButtonToAction(QAbstractButton* button, QAction* action);
+
+} // namespace velinor

@@ -1,0 +1,62 @@
+#include "main/ProgramEntry.h"
+
+#include "info/InformationWindows.h"
+#include "main/FormMain.h"
+#include "main/VisualStyle.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace velinor {
+
+namespace {
+
+// Without a display Qt would stop with a long platform-plugin message; one line is enough.
+bool displayAvailable()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY")
+           || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+int runProgram(int argc, char* argv[])
+{
+    if (!displayAvailable()) {
+        std::fputs("Mod Velinor needs a graphical display: none is available (DISPLAY is not set).\n", stderr);
+        return EXIT_FAILURE;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mod-velinor"));
+    QApplication::setApplicationVersion(QStringLiteral(VELINOR_VERSION));
+    applyVisualStyle(application);
+
+    const ProgramFolders folders{
+        QApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+    };
+    TForm_Main Form_Main(folders);
+    Form_Main.show();
+    if (TForm_Splash* splash = Form_Main.splash())
+        splash->raise(); // where no window manager keeps it on top
+
+    // Created hidden, owned by the main window.
+    new TForm_Panel_Edycji(&Form_Main);
+    new TAbout(&Form_Main);
+    new TForm_Help(&Form_Main);
+    new TO_USB(&Form_Main);
+
+    Form_Main.splashTimer()->start();
+    return application.exec();
+}
+
+} // namespace velinor

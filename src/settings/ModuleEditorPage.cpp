@@ -1,0 +1,116 @@
+#include "settings/ModuleEditorPage.h"
+
+#include "settings/CallNumbers.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace velinor {
+
+namespace {
+
+struct PanelShape {
+    const char* groupBox;
+    int module;      // the module number in the box names
+    int buttons;
+    int labelPrefix; // the row labels are "Label" + labelPrefix + button
+    bool terminals;  // the 10-button panel also names each button's terminal
+    QRect geometry;  // on the page
+};
+
+// Left to right: the 10-button panel, the 9-button panel, and a column with the
+// 2-button panel above the 6-button panel.
+const PanelShape kPanels[] = {
+    {"GroupBox_deka", 10, 10, 10, true, {6, 58, 380, 412}},
+    {"GroupBox_nona", 9, 9, 9, false, {392, 58, 296, 412}},
+    {"GroupBox_duo", 2, 2, 12, false, {694, 58, 293, 116}},
+    {"GroupBox_hexa", 6, 6, 6, false, {694, 180, 293, 290}},
+};
+
+QLabel* namedLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QComboBox* callNumberBox(const QString& name, const QStringList& items, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setProperty("callNumberBox", true);
+    box->addItems(items);
+    box->setMinimumWidth(64);
+    return box;
+}
+
+QGroupBox* createPanel(const PanelShape& shape, const QStringList& items, QWidget* page)
+{
+    auto* panel = new QGroupBox(page);
+    panel->setObjectName(QString::fromLatin1(shape.groupBox));
+    panel->setProperty("modulePanel", true);
+    panel->setGeometry(shape.geometry);
+
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(10, 14, 10, 10);
+    grid->setHorizontalSpacing(8);
+    grid->setColumnStretch(0, 1);
+    // The top row is the highest button, the bottom row button 1.
+    for (int button = shape.buttons; button >= 1; --button) {
+        const int row = shape.buttons - button;
+        const QString rowLabel = QStringLiteral("Label%1%2").arg(shape.labelPrefix).arg(button);
+        const QString boxName = QStringLiteral("ComboBox%1%2").arg(shape.module).arg(button);
+        grid->addWidget(namedLabel(rowLabel, panel), row, 0);
+        grid->addWidget(callNumberBox(boxName, items, panel), row, 1);
+        if (shape.terminals)
+            grid->addWidget(namedLabel(QStringLiteral("Label1%1").arg(10 + button), panel), row, 2);
+    }
+    return panel;
+}
+
+QRadioButton* moduleRadioButton(const char* name, const char* caption, QPoint position, QWidget* parent)
+{
+    auto* radio = new QRadioButton(QString::fromLatin1(caption), parent);
+    radio->setObjectName(QString::fromLatin1(name));
+    radio->move(position);
+    radio->adjustSize();
+    return radio;
+}
+
+QGroupBox* createModuleChoice(QWidget* page)
+{
+    auto* choice = new QGroupBox(page);
+    choice->setObjectName(QStringLiteral("GroupBox_wybor_modulu"));
+    choice->setGeometry(6, 2, 981, 52);
+    // Each radio button stands above its panel's column.
+    QRadioButton* deka = moduleRadioButton("RadioButtonDeka", "Deka, Deka-S", {16, 22}, choice);
+    moduleRadioButton("RadioButtonNona", "Nona", {402, 22}, choice);
+    moduleRadioButton("RadioButtonDuo", "Duo", {704, 15}, choice);
+    moduleRadioButton("RadioButtonHexa", "Hexa", {704, 31}, choice);
+    deka->setChecked(true);
+    return choice;
+}
+
+} // namespace
+
+QTabWidget* createModuleEditorPage(QWidget* parent, const QIcon& pageIcon)
+{
+    auto* pageControl = new QTabWidget(parent);
+    pageControl->setObjectName(QStringLiteral("PageControl"));
+
+    auto* page = new QWidget(pageControl);
+    page->setObjectName(QStringLiteral("TabSheet_Nona"));
+    createModuleChoice(page);
+    const QStringList items = callNumberItems();
+    for (const PanelShape& shape : kPanels)
+        createPanel(shape, items, page);
+
+    pageControl->addTab(page, pageIcon, QString());
+    return pageControl;
+}
+
+} // namespace velinor
