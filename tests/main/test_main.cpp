@@ -1,4 +1,364 @@
+// Start-up, splash, main window, window lock and close.
+#include "MainWindowFixture.h"
+#include "MessageBoxAnswer.h"
+
+#include "main/FormSplash.h"
+#include "main/SplashFade.h"
+#include "settings/CallNumbers.h"
+
 #include <QtTest>
-class X: public QObject { Q_OBJECT private slots: void a(){ QVERIFY(true);} };
-QTEST_MAIN(X)
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace velinor;
+
+namespace {
+
+// Everything the window lock switches off.
+QList<QObject*> lockedControls(TForm_Main& form)
+{
+    QList<QObject*> controls;
+    for (const char* name : {"GroupBox_Operacje_Na_Plikach", "GroupBox_Zapisz_Odczyt_Vantor",
+                             "Button_Odczytaj_Dane_Podstawowe", "Button_Zapisz_Dane_Podstawowe", "ToolBar", "Plik"})
+        controls.append(form.findChild<QWidget*>(QLatin1String(name)));
+    return controls;
+}
+
+bool enabled(QObject* control)
+{
+    return qobject_cast<QWidget*>(control)->isEnabled();
+}
+
+} // namespace
+
+class MainTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void splashFadesThroughTheOpacitySteps()
+    {
+        const std::array<int, kSplashFadeSteps> expected = {255, 247, 238, 229, 221, 213, 204, 195, 187, 179, 170,
+                                                            161, 153, 145, 136, 127, 119, 111, 102, 93,  85,  77,
+                                                            68,  59,  51,  43,  34,  25,  17,  9,   0};
+        QCOMPARE(splashFadeOpacities(), expected);
+    }
+
+    void splashPictureFollowsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("polish");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("german");
+
+        QTest::newRow("polish") << int(kPolish) << true << false << false;
+        QTest::newRow("english") << int(kEnglish) << false << true << false;
+        QTest::newRow("german") << int(kGerman) << false << false << true;
+        QTest::newRow("russian: all shown, german on top") << int(kRussian) << true << true << true;
+        QTest::newRow("czech") << int(kCzech) << true << true << true;
+        QTest::newRow("slovak") << int(kSlovak) << true << true << true;
+    }
+
+    void splashPictureFollowsLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, polish);
+        QFETCH(bool, english);
+        QFETCH(bool, german);
+
+        MainWindowFixture start(iniWithLanguage(language));
+        TForm_Splash* splash = start.form().splash();
+        QVERIFY(splash && splash->isVisible());
+        QCOMPARE(splash->Image2->isVisible(), polish);
+        QCOMPARE(splash->Image1->isVisible(), english);
+        QCOMPARE(splash->Image3->isVisible(), german);
+        for (QSvgWidget* picture : {splash->Image1, splash->Image2, splash->Image3})
+            QVERIFY(picture->renderer()->isValid());
+        // Image3 lies on top of the other two.
+        QCOMPARE(splash->children().indexOf(splash->Image3), splash->children().size() - 1);
+    }
+
+    void splashTimerFadesOnceAndStartsTheMonitor()
+    {
+        MainWindowFixture start;
+        TForm_Main& form = start.form();
+        QCOMPARE(form.usbTimer()->isActive(), false);
+        QCOMPARE(form.splashTimer()->interval(), 1000);
+        QPointer<TForm_Splash> splash = form.splash();
+
+        form.splashTimer()->start();
+        QTRY_VERIFY(splash.isNull());
+        QCOMPARE(form.splash(), nullptr);
+        QCOMPARE(form.splashTimer()->isActive(), false);
+        QCOMPARE(form.usbTimer()->isActive(), true);
+        QCOMPARE(form.usbTimer()->interval(), 100);
+    }
+
+    void mainWindowHasItsFixedClientArea()
+    {
+        MainWindowFixture start;
+        TForm_Main& form = start.form();
+        QCOMPARE(form.windowTitle(), "Mod Velinor v1.2");
+        QWidget* client = form.centralWidget();
+        QCOMPARE(client->size(), QSize(1009, 678));
+        QCOMPARE(client->palette().color(QPalette::Window), QColor(212, 208, 200));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+
+        QWidget* lamp = form.findChild<QWidget*>(QStringLiteral("StatusBar"));
+        QCOMPARE(lamp->geometry(), QRect(322, 665, 28, 12));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label_statusbar1"))->text(), "info");
+        QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("Edit_Krotki_opis"))->maxLength(), 50);
+        // Every control of the window lies inside the client area.
+        for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(client->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
+
+    void everyNamedControlExists_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+
+        const QList<std::pair<const char*, const char*>> controls = {
+            {"MainMenu", "QMenuBar"},
+            {"Plik", "QMenu"},
+            {"Opcje1", "QMenu"},
+            {"Jezyk", "QMenu"},
+            {"Info1", "QMenu"},
+            {"Reset_centrali", "QAction"},
+            {"OUSB1", "QAction"},
+            {"Dodatkowe1", "QAction"},
+            {"About1", "QAction"},
+            {"Sprwersj2", "QAction"},
+            {"ActionList", "QObject"},
+            {"ImageList", "QObject"},
+            {"Action_Plik_Nowe_ustawienia", "QAction"},
+            {"Action_Plik_Otworz_ustawienia", "QAction"},
+            {"Action_Plik_Zapisz_ustawienia", "QAction"},
+            {"Action_Plik_Zapisz_jako_ustawienia", "QAction"},
+            {"Action_Plik_Zamknij", "QAction"},
+            {"Action_Opcje_Admin", "QAction"},
+            {"Action_Vantor_zapisz_ustawienia", "QAction"},
+            {"ToolBar", "QToolBar"},
+            {"ToolButton1", "QToolButton"},
+            {"ToolButton2", "QToolButton"},
+            {"ToolButton3", "QToolButton"},
+            {"GroupBox_Operacje_Na_Plikach", "QGroupBox"},
+            {"Button_Nowe_Ustawienia", "QPushButton"},
+            {"Button_Otworz_Ustawienia", "QPushButton"},
+            {"Button_Zapisz_Ustawienia", "QPushButton"},
+            {"Button_Zapisz_Jako_Ustawienia", "QPushButton"},
+            {"Label_krotki_opis", "QLabel"},
+            {"Edit_Krotki_opis", "QLineEdit"},
+            {"Button_wlaczRTS", "QPushButton"},
+            {"Button_wylaczRTS", "QPushButton"},
+            {"GroupBox1", "QGroupBox"},
+            {"Label_numery_od", "QLabel"},
+            {"D1_ComboBox_Wejscie_dodatkowe", "QComboBox"},
+            {"SpinButton1", "QWidget"},
+            {"SpinButton1Up", "QToolButton"},
+            {"SpinButton1Down", "QToolButton"},
+            {"Label_w_zaznaczonym", "QLabel"},
+            {"GroupBox_Zapisz_Odczyt_Vantor", "QGroupBox"},
+            {"Button_Odczytaj_Dane_Podstawowe", "QPushButton"},
+            {"Button_Zapisz_Dane_Podstawowe", "QPushButton"},
+            {"PageControl", "QTabWidget"},
+            {"TabSheet_Nona", "QWidget"},
+            {"GroupBox_wybor_modulu", "QGroupBox"},
+            {"RadioButtonDeka", "QRadioButton"},
+            {"RadioButtonNona", "QRadioButton"},
+            {"RadioButtonDuo", "QRadioButton"},
+            {"RadioButtonHexa", "QRadioButton"},
+            {"GroupBox_deka", "QGroupBox"},
+            {"GroupBox_nona", "QGroupBox"},
+            {"GroupBox_hexa", "QGroupBox"},
+            {"GroupBox_duo", "QGroupBox"},
+            {"Label_statusbar1", "QLabel"},
+            {"StatusBar", "QWidget"},
+            {"Label2_statusbar1", "QLabel"},
+            {"OpenDialog", "QFileDialog"},
+            {"SaveDialog", "QFileDialog"},
+            {"Timer_Splash", "QTimer"},
+            {"Timer_USB", "QTimer"},
+        };
+        for (const auto& [name, kind] : controls)
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind);
+        for (int language = 0; language < kLanguageCount; ++language)
+            QTest::addRow("Jezyk%d", language) << QStringLiteral("Jezyk%1").arg(language) << "QAction";
+        // The panels' boxes and labels, named by module and button.
+        const auto panel = [](int module, int buttons, int labelPrefix) {
+            for (int button = 1; button <= buttons; ++button) {
+                QTest::addRow("ComboBox%d%d", module, button)
+                    << QStringLiteral("ComboBox%1%2").arg(module).arg(button) << "QComboBox";
+                QTest::addRow("Label%d%d", labelPrefix, button)
+                    << QStringLiteral("Label%1%2").arg(labelPrefix).arg(button) << "QLabel";
+            }
+        };
+        panel(10, 10, 10);
+        panel(9, 9, 9);
+        panel(6, 6, 6);
+        panel(2, 2, 12);
+        for (int terminal = 111; terminal <= 120; ++terminal)
+            QTest::addRow("Label%d", terminal) << QStringLiteral("Label%1").arg(terminal) << "QLabel";
+    }
+
+    void everyNamedControlExists()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+
+        MainWindowFixture start;
+        const QList<QObject*> found = start.form().findChildren<QObject*>(name);
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found.first()->inherits(qPrintable(kind)), found.first()->metaObject()->className());
+    }
+
+    void callNumberBoxesOfferOffAndOneTo255()
+    {
+        MainWindowFixture start;
+        const QList<QComboBox*> boxes = start.form().findChildren<QComboBox*>(QRegularExpression("^ComboBox\\d+$"));
+        QCOMPARE(boxes.size(), 10 + 9 + 6 + 2);
+        const QStringList items = callNumberItems();
+        QCOMPARE(items.size(), 256);
+        QCOMPARE(items.first(), "Wył.");
+        QCOMPARE(items.last(), "255");
+        for (QComboBox* box : boxes) {
+            QCOMPARE(box->count(), 256);
+            QCOMPARE(box->itemText(0), "Wył.");
+            QCOMPARE(box->itemText(7), "7");
+            QCOMPARE(box->isEditable(), false);
+        }
+        auto* start_number = start.form().findChild<QComboBox*>(QStringLiteral("D1_ComboBox_Wejscie_dodatkowe"));
+        QCOMPARE(start_number->count(), 255);
+        QCOMPARE(start_number->itemText(0), "1");
+        QCOMPARE(start_number->itemText(254), "255");
+        QCOMPARE(start_number->currentIndex(), 0);
+        QCOMPARE(start_number->maxVisibleItems(), 10);
+        QVERIFY(start.form().findChild<QRadioButton*>(QStringLiteral("RadioButtonDeka"))->isChecked());
+    }
+
+    void menusInTheirOrderWithHiddenItems()
+    {
+        MainWindowFixture start;
+        TForm_Main& form = start.form();
+        QStringList menus;
+        QStringList visibleMenus;
+        for (QAction* item : form.menuBar()->actions()) {
+            menus.append(item->menu()->objectName());
+            if (item->isVisible())
+                visibleMenus.append(item->menu()->objectName());
+        }
+        QCOMPARE(menus, (QStringList{"Plik", "Opcje1", "Jezyk", "Info1"}));
+        QCOMPARE(visibleMenus, (QStringList{"Plik", "Jezyk", "Info1"}));
+
+        const auto itemsOf = [&form](const char* menu, bool visibleOnly) {
+            QStringList names;
+            for (QAction* item : form.findChild<QMenu*>(QLatin1String(menu))->actions()) {
+                if (!item->isSeparator() && (!visibleOnly || item->isVisible()))
+                    names.append(item->objectName());
+            }
+            return names;
+        };
+        QCOMPARE(itemsOf("Plik", false),
+                 (QStringList{"Action_Plik_Nowe_ustawienia", "Action_Plik_Otworz_ustawienia",
+                              "Action_Plik_Zapisz_ustawienia", "Action_Plik_Zapisz_jako_ustawienia",
+                              "Action_Plik_Zamknij"}));
+        QCOMPARE(itemsOf("Opcje1", false), QStringList{"Reset_centrali"});
+        QCOMPARE(itemsOf("Jezyk", false), (QStringList{"Jezyk1", "Jezyk4", "Jezyk2", "Jezyk0", "Jezyk3", "Jezyk5"}));
+        QCOMPARE(itemsOf("Jezyk", true), (QStringList{"Jezyk1", "Jezyk2", "Jezyk0"}));
+        QCOMPARE(itemsOf("Info1", true), (QStringList{"OUSB1", "About1", "Sprwersj2"}));
+        QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button_wlaczRTS"))->isVisible(), false);
+        QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button_wlaczRTS"))->text(), "Włącz RTS");
+        QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button_wylaczRTS"))->isVisible(), false);
+    }
+
+    void lockDisablesFileAndDeviceControlsAndUnlockRestoresThem()
+    {
+        MainWindowFixture start;
+        TForm_Main& form = start.form();
+        form.show();
+        form.usbTimer()->stop();
+        // Whatever state they had before, unlocking leaves them enabled.
+        for (QObject* control : lockedControls(form))
+            qobject_cast<QWidget*>(control)->setEnabled(false);
+
+        form.D1_Blokada(true, true);
+        QCOMPARE(form.Blokada_Wlaczona, true);
+        QCOMPARE(form.usbTimer()->isActive(), false);
+        for (QObject* control : lockedControls(form))
+            QVERIFY2(!enabled(control), qPrintable(control->objectName()));
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        // The editor, the description and the other menus stay usable.
+        for (const char* name : {"TabSheet_Nona", "GroupBox1", "Edit_Krotki_opis", "Jezyk", "Info1"})
+            QVERIFY2(form.findChild<QWidget*>(QLatin1String(name))->isEnabled(), name);
+
+        form.D1_Blokada(false, false);
+        QCOMPARE(form.Blokada_Wlaczona, false);
+        QCOMPARE(form.usbTimer()->isActive(), true);
+        for (QObject* control : lockedControls(form))
+            QVERIFY2(enabled(control), qPrintable(control->objectName()));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(form.findChild<QAction*>(QStringLiteral("Action_Plik_Nowe_ustawienia"))->isEnabled());
+    }
+
+    void closeAsksFirst_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("throughMenu");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("stillOpen");
+
+        QTest::newRow("close box, no") << int(kEnglish) << false << int(QMessageBox::No)
+                                       << "Are you sure want to exit ?" << true;
+        QTest::newRow("close box, yes") << int(kEnglish) << false << int(QMessageBox::Yes)
+                                        << "Are you sure want to exit ?" << false;
+        QTest::newRow("file menu close, no") << int(kPolish) << true << int(QMessageBox::No)
+                                             << "Czy na pewno chcesz zakończyć pracę programu ?" << true;
+        QTest::newRow("file menu close, yes") << int(kGerman) << true << int(QMessageBox::Yes)
+                                              << "Möchten Sie wirklich die Software beenden?" << false;
+    }
+
+    void closeAsksFirst()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, throughMenu);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(bool, stillOpen);
+
+        MainWindowFixture start(iniWithLanguage(language));
+        TForm_Main& form = start.form();
+        form.show();
+        auto* description = form.findChild<QLineEdit*>(QStringLiteral("Edit_Krotki_opis"));
+        description->setText(QStringLiteral("klatka B"));
+
+        MessageBoxAnswer reply(static_cast<QMessageBox::StandardButton>(answer));
+        if (throughMenu)
+            form.findChild<QAction*>(QStringLiteral("Action_Plik_Zamknij"))->trigger();
+        else
+            form.close();
+
+        QVERIFY(reply.seen);
+        QCOMPARE(reply.text, question);
+        QCOMPARE(reply.title, "Mod Velinor v1.2");
+        QCOMPARE(reply.icon, QMessageBox::Question);
+        QCOMPARE(form.isVisible(), stillOpen);
+        QCOMPARE(description->text(), "klatka B");
+    }
+};
+
+QTEST_MAIN(MainTest)
 #include "test_main.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+// The text table, the INI file, the captions, the language menu and the message box.
+class LangTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Text table
+    void slotTexts_data();
+    void slotTexts();
+    void slotsNeverFilledStayEmptyInEveryLanguage();
+    void germanAndSlovakAreTranslations();
+
+    // INI file
+    void storedLanguage_data();
+    void storedLanguage();
+    void writeChangesOnlyTheLanguageLine_data();
+    void writeChangesOnlyTheLanguageLine();
+    void unwritableIniIsReported();
+    void iniLivesBesideTheProgramUnlessItCannot();
+
+    // The main window's language
+    void startLanguageFromIni_data();
+    void startLanguageFromIni();
+    void captions_data();
+    void captions();
+    void switchingBackGivesIdenticalCaptions();
+    void chosenLanguageSurvivesRestart();
+    void startGoesOnWhenIniCannotBeWritten();
+
+    // Message box
+    void messageBox_data();
+    void messageBox();
+};
