@@ -28,6 +28,7 @@ void TForm_Main::chooseLanguage(int language)
         languageItem(other)->setChecked(other == language);
     Teksty.Nr_Jezyka = language;
     Ustaw_WJ_na_komponentach();
+    standardTexts.apply(language);
     Zapisz_Nr_Jezyka_do_INI();
 }
 

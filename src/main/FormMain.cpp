@@ -48,6 +48,7 @@ void TForm_Main::FormCreate()
     Form_Splash->repaint();
 
     Ustaw_WJ_na_komponentach();
+    standardTexts.apply(Teksty.Nr_Jezyka);
     QApplication::setApplicationDisplayName(Tytul_programu);
     setWindowTitle(Tytul_programu);
     OpenDialog->setDirectory(programFolders.programDir);

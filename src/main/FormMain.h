@@ -2,6 +2,7 @@
 
 #include "lang/LanguageSetting.h"
 #include "lang/ProgramTitle.h"
+#include "lang/StandardTexts.h"
 #include "lang/TextTable.h"
 #include "main/FormSplash.h"
 
@@ -89,6 +90,7 @@ private:
     const ProgramFolders programFolders;
     TextTable Teksty;
     LanguageSetting languageSetting;
+    StandardTexts standardTexts;
     bool hourglassShown = false;
 
     // Controls that the window's own code works with; the rest are found by name.

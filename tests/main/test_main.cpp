@@ -320,15 +320,18 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("question");
         QTest::addColumn<bool>("stillOpen");
+        QTest::addColumn<QStringList>("buttons");
 
         QTest::newRow("close box, no") << int(kEnglish) << false << int(QMessageBox::No)
-                                       << "Are you sure want to exit ?" << true;
+                                       << "Are you sure want to exit ?" << true << QStringList{"&Yes", "&No"};
         QTest::newRow("close box, yes") << int(kEnglish) << false << int(QMessageBox::Yes)
-                                        << "Are you sure want to exit ?" << false;
+                                        << "Are you sure want to exit ?" << false << QStringList{"&Yes", "&No"};
         QTest::newRow("file menu close, no") << int(kPolish) << true << int(QMessageBox::No)
-                                             << "Czy na pewno chcesz zakończyć pracę programu ?" << true;
+                                             << "Czy na pewno chcesz zakończyć pracę programu ?" << true
+                                             << QStringList{"&Tak", "&Nie"};
         QTest::newRow("file menu close, yes") << int(kGerman) << true << int(QMessageBox::Yes)
-                                              << "Möchten Sie wirklich die Software beenden?" << false;
+                                              << "Möchten Sie wirklich die Software beenden?" << false
+                                              << QStringList{"&Ja", "&Nein"};
     }
 
     void closeAsksFirst()
@@ -338,6 +341,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, question);
         QFETCH(bool, stillOpen);
+        QFETCH(QStringList, buttons);
 
         MainWindowFixture start(iniWithLanguage(language));
         TForm_Main& form = start.form();
@@ -355,6 +359,7 @@ private slots:
         QCOMPARE(reply.text, question);
         QCOMPARE(reply.title, "Mod Velinor v1.2");
         QCOMPARE(reply.icon, QMessageBox::Question);
+        QCOMPARE(reply.buttonTexts, buttons); // Qt's own texts follow the program's language
         QCOMPARE(form.isVisible(), stillOpen);
         QCOMPARE(description->text(), "klatka B");
     }

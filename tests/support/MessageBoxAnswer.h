@@ -12,6 +12,7 @@ public:
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
+    QStringList buttonTexts;
     bool seen = false;
 
     explicit MessageBoxAnswer(QMessageBox::StandardButton answer) : answer_(answer) { waitForBox(); }
@@ -30,8 +31,10 @@ private:
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
-            for (QAbstractButton* button : box->buttons())
+            for (QAbstractButton* button : box->buttons()) {
                 buttons.append(box->standardButton(button));
+                buttonTexts.append(button->text());
+            }
             if (QAbstractButton* chosen = box->button(answer_))
                 chosen->click();
             else
