@@ -25,10 +25,10 @@ struct PanelShape {
 // Left to right: the 10-button panel, the 9-button panel, and a column with the
 // 2-button panel above the 6-button panel.
 const PanelShape kPanels[] = {
-    {"GroupBox_deka", 10, 10, 10, true, {6, 58, 380, 412}},
-    {"GroupBox_nona", 9, 9, 9, false, {392, 58, 296, 412}},
-    {"GroupBox_duo", 2, 2, 12, false, {694, 58, 293, 116}},
-    {"GroupBox_hexa", 6, 6, 6, false, {694, 180, 293, 290}},
+    {"GroupBox_deka", 10, 10, 10, true, {6, 58, 372, 412}},
+    {"GroupBox_nona", 9, 9, 9, false, {384, 58, 292, 412}},
+    {"GroupBox_duo", 2, 2, 12, false, {682, 58, 305, 116}},
+    {"GroupBox_hexa", 6, 6, 6, false, {682, 180, 305, 290}},
 };
 
 QLabel* namedLabel(const QString& name, QWidget* parent)
@@ -44,7 +44,7 @@ QComboBox* callNumberBox(const QString& name, const QStringList& items, QWidget*
     box->setObjectName(name);
     box->setProperty("callNumberBox", true);
     box->addItems(items);
-    box->setMinimumWidth(64);
+    box->setMinimumWidth(58);
     return box;
 }
 
@@ -56,8 +56,8 @@ QGroupBox* createPanel(const PanelShape& shape, const QStringList& items, QWidge
     panel->setGeometry(shape.geometry);
 
     auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(10, 14, 10, 10);
-    grid->setHorizontalSpacing(8);
+    grid->setContentsMargins(8, 14, 8, 10);
+    grid->setHorizontalSpacing(6);
     grid->setColumnStretch(0, 1);
     // The top row is the highest button, the bottom row button 1.
     for (int button = shape.buttons; button >= 1; --button) {
@@ -88,9 +88,9 @@ QGroupBox* createModuleChoice(QWidget* page)
     choice->setGeometry(6, 2, 981, 52);
     // Each radio button stands above its panel's column.
     QRadioButton* deka = moduleRadioButton("RadioButtonDeka", "Deka, Deka-S", {16, 22}, choice);
-    moduleRadioButton("RadioButtonNona", "Nona", {402, 22}, choice);
-    moduleRadioButton("RadioButtonDuo", "Duo", {704, 15}, choice);
-    moduleRadioButton("RadioButtonHexa", "Hexa", {704, 31}, choice);
+    moduleRadioButton("RadioButtonNona", "Nona", {394, 22}, choice);
+    moduleRadioButton("RadioButtonDuo", "Duo", {692, 15}, choice);
+    moduleRadioButton("RadioButtonHexa", "Hexa", {692, 31}, choice);
     deka->setChecked(true);
     return choice;
 }
