@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
@@ -49,7 +48,6 @@ void TForm_Main::FormCreate()
 
     Ustaw_WJ_na_komponentach();
     standardTexts.apply(Teksty.Nr_Jezyka);
-    QApplication::setApplicationDisplayName(Tytul_programu);
     setWindowTitle(Tytul_programu);
     OpenDialog->setDirectory(programFolders.programDir);
     SaveDialog->setDirectory(programFolders.programDir);
