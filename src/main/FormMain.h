@@ -15,7 +15,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QMenuBar;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -75,7 +74,7 @@ protected:
 
 private:
     void createControls();
-    void createMenuAndActions();
+    void createMenuAndActions(const ImageList& images);
     void createTopRow(QWidget* client);
     void createBottomLine(QWidget* client);
     void createDialogsAndTimers();
@@ -94,20 +93,15 @@ private:
     bool hourglassShown = false;
 
     // Controls that the window's own code works with; the rest are found by name.
-    QMenuBar* MainMenu = nullptr;
     QMenu* Plik = nullptr;
     QMenu* Opcje1 = nullptr;
     QMenu* Jezyk = nullptr;
-    QMenu* Info1 = nullptr;
-    QObject* ActionList = nullptr;
-    ImageList* imageList = nullptr;
     QAction* Action_Plik_Nowe_ustawienia = nullptr;
     QAction* Action_Plik_Otworz_ustawienia = nullptr;
     QAction* Action_Plik_Zapisz_ustawienia = nullptr;
     QAction* Action_Plik_Zapisz_jako_ustawienia = nullptr;
     QAction* Action_Plik_Zamknij = nullptr;
     QAction* Action_Opcje_Admin = nullptr;
-    QAction* Action_Vantor_zapisz_ustawienia = nullptr;
     QToolBar* ToolBar = nullptr;
     QGroupBox* GroupBox_Operacje_Na_Plikach = nullptr;
     QGroupBox* GroupBox_Zapisz_Odczyt_Vantor = nullptr;

@@ -70,11 +70,11 @@ void TForm_Main::createControls()
     client->setPalette(colour);
     setCentralWidget(client);
 
-    imageList = new ImageList(this);
-    createMenuAndActions();
+    const auto* images = new ImageList(this);
+    createMenuAndActions(*images);
     createTopRow(client);
 
-    PageControl = createModuleEditorPage(client, imageList->icon(ImageList::kEditorPage));
+    PageControl = createModuleEditorPage(client, images->icon(ImageList::kEditorPage));
     PageControl->setGeometry(4, 156, 1001, 504);
 
     createBottomLine(client);
@@ -84,22 +84,22 @@ void TForm_Main::createControls()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TForm_Main::createMenuAndActions()
+void TForm_Main::createMenuAndActions(const ImageList& images)
 {
-    ActionList = named(new QObject(this), "ActionList");
+    auto* ActionList = named(new QObject(this), "ActionList");
     Action_Plik_Nowe_ustawienia = action("Action_Plik_Nowe_ustawienia", ActionList,
-                                         imageList->icon(ImageList::kNewSettings));
+                                         images.icon(ImageList::kNewSettings));
     Action_Plik_Otworz_ustawienia = action("Action_Plik_Otworz_ustawienia", ActionList,
-                                           imageList->icon(ImageList::kOpenSettings));
+                                           images.icon(ImageList::kOpenSettings));
     Action_Plik_Zapisz_ustawienia = action("Action_Plik_Zapisz_ustawienia", ActionList,
-                                           imageList->icon(ImageList::kSaveSettings));
+                                           images.icon(ImageList::kSaveSettings));
     Action_Plik_Zapisz_jako_ustawienia = action("Action_Plik_Zapisz_jako_ustawienia", ActionList);
     Action_Plik_Zamknij = action("Action_Plik_Zamknij", ActionList);
     Action_Opcje_Admin = action("Action_Opcje_Admin", ActionList);
-    Action_Vantor_zapisz_ustawienia = action("Action_Vantor_zapisz_ustawienia", ActionList);
+    action("Action_Vantor_zapisz_ustawienia", ActionList);
     connect(Action_Plik_Zamknij, &QAction::triggered, this, &QWidget::close);
 
-    MainMenu = named(new QMenuBar(this), "MainMenu");
+    auto* MainMenu = named(new QMenuBar(this), "MainMenu");
     setMenuBar(MainMenu);
 
     Plik = named(MainMenu->addMenu(QString()), "Plik");
@@ -133,7 +133,7 @@ void TForm_Main::createMenuAndActions()
     }
     languageItem(kEnglish)->setChecked(true);
 
-    Info1 = named(MainMenu->addMenu(QStringLiteral("Info")), "Info1");
+    QMenu* Info1 = named(MainMenu->addMenu(QStringLiteral("Info")), "Info1");
     Info1->addAction(action("OUSB1", Info1));
     QAction* help = action("Dodatkowe1", Info1);
     help->setVisible(false);

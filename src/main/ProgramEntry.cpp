@@ -44,19 +44,24 @@ int runProgram(int argc, char* argv[])
         QApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
     };
-    TForm_Main Form_Main(folders);
-    Form_Main.show();
-    if (TForm_Splash* splash = Form_Main.splash())
+    const std::unique_ptr<TForm_Main> Form_Main = createProgramWindows(folders);
+    Form_Main->splashTimer()->start();
+    return application.exec();
+}
+
+std::unique_ptr<TForm_Main> createProgramWindows(const ProgramFolders& folders)
+{
+    auto Form_Main = std::make_unique<TForm_Main>(folders);
+    Form_Main->show();
+    if (TForm_Splash* splash = Form_Main->splash())
         splash->raise(); // where no window manager keeps it on top
 
     // Created hidden, owned by the main window.
-    new TForm_Panel_Edycji(&Form_Main);
-    new TAbout(&Form_Main);
-    new TForm_Help(&Form_Main);
-    new TO_USB(&Form_Main);
-
-    Form_Main.splashTimer()->start();
-    return application.exec();
+    new TForm_Panel_Edycji(Form_Main.get());
+    new TAbout(Form_Main.get());
+    new TForm_Help(Form_Main.get());
+    new TO_USB(Form_Main.get());
+    return Form_Main;
 }
 
 } // namespace velinor

@@ -2,13 +2,16 @@
 #include "MainWindowFixture.h"
 #include "MessageBoxAnswer.h"
 
+#include "lang/ProgramTitle.h"
 #include "main/FormSplash.h"
+#include "main/ProgramEntry.h"
 #include "main/SplashFade.h"
 #include "settings/CallNumbers.h"
 
 #include <QtTest>
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +56,23 @@ private slots:
                                                             161, 153, 145, 136, 127, 119, 111, 102, 93,  85,  77,
                                                             68,  59,  51,  43,  34,  25,  17,  9,   0};
         QCOMPARE(splashFadeOpacities(), expected);
+    }
+
+    void startUpCreatesTheInformationWindowsHidden()
+    {
+        QTemporaryDir folder;
+        const std::unique_ptr<TForm_Main> form = createProgramWindows({folder.path(), folder.filePath("user")});
+        QVERIFY(form->isVisible());
+        QVERIFY(form->splash() && form->splash()->isVisible());
+        QStringList windows;
+        for (QDialog* window : form->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+            if (!qobject_cast<QFileDialog*>(window)) {
+                windows.append(window->objectName());
+                QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+            }
+        }
+        QCOMPARE(windows, (QStringList{"Form_Panel_Edycji", "About", "Form_Help", "O_USB"}));
+        QCOMPARE(form->findChild<QDialog*>(QStringLiteral("Form_Panel_Edycji"))->windowTitle(), Tytul_programu);
     }
 
     void splashPictureFollowsLanguage_data()
