@@ -9,7 +9,6 @@ void bindButtonToAction(QAbstractButton* button, QAction* action)
 {
     const auto follow = [button, action] {
         button->setText(action->text());
-        button->setIcon(action->icon());
         button->setEnabled(action->isEnabled());
     };
     follow();

@@ -155,7 +155,7 @@ void TForm_Main::createTopRow(QWidget* client)
     }
 
     GroupBox_Operacje_Na_Plikach = named(new QGroupBox(client), "GroupBox_Operacje_Na_Plikach");
-    GroupBox_Operacje_Na_Plikach->setGeometry(6, 38, 330, 112);
+    GroupBox_Operacje_Na_Plikach->setGeometry(6, 38, 386, 112);
     auto* fileButtons = new QGridLayout(GroupBox_Operacje_Na_Plikach);
     const std::pair<const char*, QAction*> fileActions[] = {
         {"Button_Nowe_Ustawienia", Action_Plik_Nowe_ustawienia},
@@ -170,10 +170,10 @@ void TForm_Main::createTopRow(QWidget* client)
     }
 
     auto* descriptionLabel = named(new QLabel(client), "Label_krotki_opis");
-    descriptionLabel->setGeometry(346, 40, 340, 18);
+    descriptionLabel->setGeometry(400, 40, 288, 18);
     auto* description = named(new QLineEdit(client), "Edit_Krotki_opis");
     description->setMaxLength(kDescriptionLength);
-    description->setGeometry(346, 60, 340, 26);
+    description->setGeometry(400, 60, 288, 26);
     descriptionLabel->setBuddy(description);
 
     // The cable's RTS line; nothing shows these buttons.
@@ -183,7 +183,7 @@ void TForm_Main::createTopRow(QWidget* client)
     rtsOff->hide();
 
     auto* sorting = named(new QGroupBox(client), "GroupBox1");
-    sorting->setGeometry(346, 92, 340, 58);
+    sorting->setGeometry(400, 92, 288, 58);
     auto* sortingRow = new QHBoxLayout(sorting);
     sortingRow->addWidget(named(new QLabel(sorting), "Label_numery_od"));
     auto* startNumber = named(new QComboBox(sorting), "D1_ComboBox_Wejscie_dodatkowe");
@@ -199,7 +199,7 @@ void TForm_Main::createTopRow(QWidget* client)
     sortingRow->addWidget(note, 1);
 
     GroupBox_Zapisz_Odczyt_Vantor = named(new QGroupBox(client), "GroupBox_Zapisz_Odczyt_Vantor");
-    GroupBox_Zapisz_Odczyt_Vantor->setGeometry(694, 38, 309, 112);
+    GroupBox_Zapisz_Odczyt_Vantor->setGeometry(696, 38, 307, 112);
     auto* deviceButtons = new QVBoxLayout(GroupBox_Zapisz_Odczyt_Vantor);
     Button_Odczytaj_Dane_Podstawowe = pushButton("Button_Odczytaj_Dane_Podstawowe", GroupBox_Zapisz_Odczyt_Vantor);
     Button_Zapisz_Dane_Podstawowe = pushButton("Button_Zapisz_Dane_Podstawowe", GroupBox_Zapisz_Odczyt_Vantor);

@@ -5,6 +5,7 @@
 #include "lang/ProgramTitle.h"
 #include "main/FormSplash.h"
 #include "main/ProgramEntry.h"
+#include "main/VisualStyle.h"
 #include "main/SplashFade.h"
 #include "settings/CallNumbers.h"
 
@@ -50,6 +51,12 @@ class MainTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The look the program starts with, so that captions are measured in its font.
+        QVERIFY(applyVisualStyle(*qApp));
+    }
+
     void splashFadesThroughTheOpacitySteps()
     {
         const std::array<int, kSplashFadeSteps> expected = {255, 247, 238, 229, 221, 213, 204, 195, 187, 179, 170,
@@ -143,6 +150,32 @@ private slots:
         // Every control of the window lies inside the client area.
         for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(client->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
+
+    void captionsFitTheirControls_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("polish") << int(kPolish);
+        QTest::newRow("english") << int(kEnglish);
+        QTest::newRow("german") << int(kGerman);
+    }
+
+    void captionsFitTheirControls()
+    {
+        QFETCH(int, language);
+
+        MainWindowFixture start(iniWithLanguage(language));
+        TForm_Main& form = start.form();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(&form) && !button->text().isEmpty())
+                QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+        }
+        for (QLabel* label : form.findChildren<QLabel*>()) {
+            if (label->isVisibleTo(&form) && !label->wordWrap())
+                QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+        }
     }
 
     void everyNamedControlExists_data()
