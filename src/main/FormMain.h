@@ -12,8 +12,6 @@
 class QAction;
 class QFileDialog;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -23,7 +21,6 @@ class QToolBar;
 namespace velinor {
 
 class ImageList;
-class StatusLamp;
 
 // The folders the program keeps its INI file in: its own, and the user's configuration
 // folder for installs whose program folder is read-only.
@@ -42,7 +39,6 @@ public:
     ~TForm_Main() override;
 
     const TextTable& texts() const { return Teksty; }
-    const QString& iniPath() const { return languageSetting.path(); }
     QTimer* splashTimer() const { return Timer_Splash; }
     QTimer* usbTimer() const { return Timer_USB; }
     TForm_Splash* splash() const { return Form_Splash; }
