@@ -2,6 +2,8 @@
 // so applying a language twice gives the same captions as applying it once.
 #include "main/FormMain.h"
 
+#include "files/FileDialogChoices.h"
+
 #include <QAction>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -11,16 +13,6 @@
 #include <QTabWidget>
 
 namespace velinor {
-
-namespace {
-
-// Slot 82 reads "description (pattern)|pattern"; the dialog wants the part before the bar.
-QString dialogFilter(const QString& slotText)
-{
-    return slotText.section(QLatin1Char('|'), 0, 0);
-}
-
-} // namespace
 
 void TForm_Main::Ustaw_WJ_na_komponentach()
 {
@@ -77,8 +69,9 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
 
     OpenDialog->setWindowTitle(slot(80));
     SaveDialog->setWindowTitle(slot(81));
-    OpenDialog->setNameFilter(dialogFilter(slot(82)));
-    SaveDialog->setNameFilter(dialogFilter(slot(82)));
+    OpenDialog->setNameFilter(nameFilter(slot(82)));
+    SaveDialog->setNameFilter(nameFilter(slot(82)));
+    SaveDialog->setDefaultSuffix(defaultSuffix(slot(82)));
     control<QGroupBox>(QStringLiteral("GroupBox1"))->setTitle(slot(175));
     label(QStringLiteral("Label_numery_od"))->setText(slot(176));
     label(QStringLiteral("Label_w_zaznaczonym"))->setText(slot(177));

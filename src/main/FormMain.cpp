@@ -1,5 +1,6 @@
 #include "main/FormMain.h"
 
+#include "files/FileDialogChoices.h"
 #include "lang/MessageBoxFlags.h"
 #include "main/FormSplash.h"
 #include "main/SplashFade.h"
@@ -49,8 +50,13 @@ void TForm_Main::FormCreate()
     Ustaw_WJ_na_komponentach();
     standardTexts.apply(Teksty.Nr_Jezyka);
     setWindowTitle(Tytul_programu);
-    OpenDialog->setDirectory(programFolders.programDir);
-    SaveDialog->setDirectory(programFolders.programDir);
+    Wersja_Pliku = kFormatVersion;
+    Kod_Urzadzenia = kDeviceCode;
+    Wybor_Urzadzenia();
+    Nazwa_Pliku.clear();
+    const QString dialogFolder = dialogStartFolder(programFolders.programDir, programFolders.documentsDir);
+    OpenDialog->setDirectory(dialogFolder);
+    SaveDialog->setDirectory(dialogFolder);
 }
 
 void TForm_Main::Timer_SplashTimer()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "files/SettingsFileCodec.h"
 #include "lang/LanguageSetting.h"
 #include "lang/ProgramTitle.h"
 #include "lang/StandardTexts.h"
 #include "lang/TextTable.h"
 #include "main/FormSplash.h"
+#include "settings/BasicDataBlock.h"
+#include "settings/CallNumberModel.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -21,12 +24,15 @@ class QToolBar;
 namespace velinor {
 
 class ImageList;
+enum class FileOperation;
+enum class SortDirection;
 
-// The folders the program keeps its INI file in: its own, and the user's configuration
-// folder for installs whose program folder is read-only.
+// The folders the program keeps its INI file in, its own and the user's configuration folder,
+// and the one its file dialogs fall back on when the program's folder is read-only.
 struct ProgramFolders {
     QString programDir;
     QString userConfigDir;
+    QString documentsDir;
 };
 
 // The main window: menus, file and device controls, the module editor page and the status
@@ -55,6 +61,29 @@ public:
     void Zapisz_Nr_Jezyka_do_INI();
     void Ustaw_WJ_na_komponentach();
 
+    // The module editor and its transfers to and from the block.
+    void Wybor_Urzadzenia();
+    void D1_Wyczysc_Zakladki();
+    void D1_Dane_Modulow_z_Tablicy_do_StringGridow(int wersja);
+    void D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(int Nr_modulu);
+    void PageControlChanging(bool& AllowChange);
+
+    // Describes Typ_Podpietego_Modulu in the status line and shows its panel.
+    void D1_Opisz_wersje();
+
+    // The settings file named by Nazwa_Pliku. Saving tells whether the file was written.
+    bool Zapis_danych_podstawowych_do_pliku();
+    void Odczyt_danych_podstawowych_z_pliku();
+
+    // Program-wide state of the editor and the settings files.
+    BasicDataBlock Dane_Podstawowe{};
+    CallNumberModel callNumbers;
+    int Wybrany_Modul = 0;
+    int Typ_Podpietego_Modulu = 0;
+    QString Nazwa_Pliku;
+    qint32 Kod_Urzadzenia = 0;
+    qint32 Wersja_Pliku = 0;
+
 public slots:
     void Timer_SplashTimer();
     void Timer_USBTimer();
@@ -65,6 +94,20 @@ public slots:
     void Jezyk4Click();
     void Jezyk5Click();
 
+    void RadioGroup1Click();
+    void GroupBox_dekaDblClick();
+    void GroupBox_nonaDblClick();
+    void GroupBox_hexaDblClick();
+    void GroupBox_duoDblClick();
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+
+    void Action_Plik_Nowe_ustawieniaExecute();
+    void Action_Plik_Otworz_ustawieniaExecute();
+    void Action_Plik_Zapisz_ustawieniaExecute();
+    void Action_Plik_Zapisz_jako_ustawieniaExecute();
+    void Action_Plik_ZamknijExecute();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -74,6 +117,11 @@ private:
     void createTopRow(QWidget* client);
     void createBottomLine(QWidget* client);
     void createDialogsAndTimers();
+    void connectEditorPage();
+    void choosePanel(int panel);
+    void numberActivePanel(SortDirection direction);
+    void showFileInCaption();
+    void showFileError(FileOperation operation, const QString& reason);
     void FormCreate();
     void FormCloseQuery(bool& CanClose);
     void chooseLanguage(int language);
@@ -87,6 +135,7 @@ private:
     LanguageSetting languageSetting;
     StandardTexts standardTexts;
     bool hourglassShown = false;
+    int pageShown = 0;
 
     // Controls that the window's own code works with; the rest are found by name.
     QMenu* Plik = nullptr;

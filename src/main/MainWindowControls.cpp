@@ -76,6 +76,7 @@ void TForm_Main::createControls()
 
     PageControl = createModuleEditorPage(client, images->icon(ImageList::kEditorPage));
     PageControl->setGeometry(4, 156, 1001, 504);
+    connectEditorPage();
 
     createBottomLine(client);
     createDialogsAndTimers();
@@ -97,7 +98,12 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
     Action_Plik_Zamknij = action("Action_Plik_Zamknij", ActionList);
     Action_Opcje_Admin = action("Action_Opcje_Admin", ActionList);
     action("Action_Vantor_zapisz_ustawienia", ActionList);
-    connect(Action_Plik_Zamknij, &QAction::triggered, this, &QWidget::close);
+    connect(Action_Plik_Nowe_ustawienia, &QAction::triggered, this, &TForm_Main::Action_Plik_Nowe_ustawieniaExecute);
+    connect(Action_Plik_Otworz_ustawienia, &QAction::triggered, this, &TForm_Main::Action_Plik_Otworz_ustawieniaExecute);
+    connect(Action_Plik_Zapisz_ustawienia, &QAction::triggered, this, &TForm_Main::Action_Plik_Zapisz_ustawieniaExecute);
+    connect(Action_Plik_Zapisz_jako_ustawienia, &QAction::triggered, this,
+            &TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute);
+    connect(Action_Plik_Zamknij, &QAction::triggered, this, &TForm_Main::Action_Plik_ZamknijExecute);
 
     auto* MainMenu = named(new QMenuBar(this), "MainMenu");
     setMenuBar(MainMenu);

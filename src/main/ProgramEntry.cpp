@@ -43,6 +43,7 @@ int runProgram(int argc, char* argv[])
     const ProgramFolders folders{
         QApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
     };
     const std::unique_ptr<TForm_Main> Form_Main = createProgramWindows(folders);
     Form_Main->splashTimer()->start();

@@ -4,6 +4,7 @@
 
 namespace velinor {
 
+constexpr int kCallNumberOff = 0;
 constexpr int kHighestCallNumber = 255;
 
 // A button box's items: "Wył." (off) and then "1" to "255", so that an item's index is its

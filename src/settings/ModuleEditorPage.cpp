@@ -15,6 +15,7 @@ namespace {
 
 struct PanelShape {
     const char* groupBox;
+    const char* radioButton;
     int module;      // the module number in the box names
     int buttons;
     int labelPrefix; // the row labels are "Label" + labelPrefix + button
@@ -25,11 +26,35 @@ struct PanelShape {
 // Left to right: the 10-button panel, the 9-button panel, and a column with the
 // 2-button panel above the 6-button panel.
 const PanelShape kPanels[] = {
-    {"GroupBox_deka", 10, 10, 10, true, {6, 58, 372, 412}},
-    {"GroupBox_nona", 9, 9, 9, false, {384, 58, 292, 412}},
-    {"GroupBox_duo", 2, 2, 12, false, {682, 58, 305, 116}},
-    {"GroupBox_hexa", 6, 6, 6, false, {682, 180, 305, 290}},
+    {"GroupBox_deka", "RadioButtonDeka", 10, 10, 10, true, {6, 58, 372, 412}},
+    {"GroupBox_nona", "RadioButtonNona", 9, 9, 9, false, {384, 58, 292, 412}},
+    {"GroupBox_duo", "RadioButtonDuo", 2, 2, 12, false, {682, 58, 305, 116}},
+    {"GroupBox_hexa", "RadioButtonHexa", 6, 6, 6, false, {682, 180, 305, 290}},
 };
+
+const PanelShape& shapeOf(int panel)
+{
+    for (const PanelShape& shape : kPanels) {
+        if (shape.module == panel)
+            return shape;
+    }
+    qFatal("no editor panel for module %d", panel);
+}
+
+QString rowLabelName(const PanelShape& shape, int button)
+{
+    return QStringLiteral("Label%1%2").arg(shape.labelPrefix).arg(button);
+}
+
+QString boxName(const PanelShape& shape, int button)
+{
+    return QStringLiteral("ComboBox%1%2").arg(shape.module).arg(button);
+}
+
+QString terminalLabelName(int button)
+{
+    return QStringLiteral("Label1%1").arg(10 + button);
+}
 
 QLabel* namedLabel(const QString& name, QWidget* parent)
 {
@@ -62,12 +87,10 @@ QGroupBox* createPanel(const PanelShape& shape, const QStringList& items, QWidge
     // The top row is the highest button, the bottom row button 1.
     for (int button = shape.buttons; button >= 1; --button) {
         const int row = shape.buttons - button;
-        const QString rowLabel = QStringLiteral("Label%1%2").arg(shape.labelPrefix).arg(button);
-        const QString boxName = QStringLiteral("ComboBox%1%2").arg(shape.module).arg(button);
-        grid->addWidget(namedLabel(rowLabel, panel), row, 0);
-        grid->addWidget(callNumberBox(boxName, items, panel), row, 1);
+        grid->addWidget(namedLabel(rowLabelName(shape, button), panel), row, 0);
+        grid->addWidget(callNumberBox(boxName(shape, button), items, panel), row, 1);
         if (shape.terminals)
-            grid->addWidget(namedLabel(QStringLiteral("Label1%1").arg(10 + button), panel), row, 2);
+            grid->addWidget(namedLabel(terminalLabelName(button), panel), row, 2);
     }
     return panel;
 }
@@ -87,10 +110,10 @@ QGroupBox* createModuleChoice(QWidget* page)
     choice->setObjectName(QStringLiteral("GroupBox_wybor_modulu"));
     choice->setGeometry(6, 2, 981, 52);
     // Each radio button stands above its panel's column.
-    QRadioButton* deka = moduleRadioButton("RadioButtonDeka", "Deka, Deka-S", {16, 22}, choice);
-    moduleRadioButton("RadioButtonNona", "Nona", {394, 22}, choice);
-    moduleRadioButton("RadioButtonDuo", "Duo", {692, 15}, choice);
-    moduleRadioButton("RadioButtonHexa", "Hexa", {692, 31}, choice);
+    QRadioButton* deka = moduleRadioButton(shapeOf(10).radioButton, "Deka, Deka-S", {16, 22}, choice);
+    moduleRadioButton(shapeOf(9).radioButton, "Nona", {394, 22}, choice);
+    moduleRadioButton(shapeOf(2).radioButton, "Duo", {692, 15}, choice);
+    moduleRadioButton(shapeOf(6).radioButton, "Hexa", {692, 31}, choice);
     deka->setChecked(true);
     return choice;
 }
@@ -111,6 +134,30 @@ QTabWidget* createModuleEditorPage(QWidget* parent, const QIcon& pageIcon)
 
     pageControl->addTab(page, pageIcon, QString());
     return pageControl;
+}
+
+PanelNames panelNames(int panel)
+{
+    const PanelShape& shape = shapeOf(panel);
+    return {QString::fromLatin1(shape.groupBox), QString::fromLatin1(shape.radioButton)};
+}
+
+QList<QWidget*> panelControls(const QWidget* page, int panel)
+{
+    const PanelShape& shape = shapeOf(panel);
+    QStringList names;
+    for (int button = 1; button <= shape.buttons; ++button) {
+        names << boxName(shape, button) << rowLabelName(shape, button);
+        if (shape.terminals)
+            names << terminalLabelName(button);
+    }
+    QList<QWidget*> controls;
+    for (const QString& name : names) {
+        QWidget* control = page->findChild<QWidget*>(name);
+        Q_ASSERT_X(control, "panelControls", qPrintable(name));
+        controls.append(control);
+    }
+    return controls;
 }
 
 } // namespace velinor

@@ -220,7 +220,7 @@ void LangTest::startGoesOnWhenIniCannotBeWritten()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     // The program folder does not exist and a file blocks the user's folder: nowhere to write.
-    const ProgramFolders nowhere{folder.filePath(QStringLiteral("missing")), blocker.fileName()};
+    const ProgramFolders nowhere{folder.filePath(QStringLiteral("missing")), blocker.fileName(), folder.path()};
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Mod Velinor: cannot save the language in .*")));
     TForm_Main form(nowhere);

@@ -33,9 +33,11 @@ public:
     void restart()
     {
         form_.reset();
-        form_ = std::make_unique<velinor::TForm_Main>(velinor::ProgramFolders{folder_.path(), folder_.filePath("user")});
+        form_ = std::make_unique<velinor::TForm_Main>(velinor::ProgramFolders{folder_.path(), folder_.filePath("user"),
+                                                                                folder_.filePath("documents")});
     }
 
+    QString folder() const { return folder_.path(); }
     QString iniPath() const { return folder_.filePath(QStringLiteral("Mod_Velinor.ini")); }
 
     QByteArray iniContent() const

@@ -1,0 +1,33 @@
+#include "files/FileDialogChoices.h"
+
+#include <QFileInfo>
+
+namespace velinor {
+
+namespace {
+
+constexpr QLatin1Char kFilterSeparator('|');
+constexpr QLatin1String kPatternStart("*.");
+constexpr QLatin1String kFallbackSuffix("kesto");
+
+} // namespace
+
+QString dialogStartFolder(const QString& programDir, const QString& documentsDir)
+{
+    return QFileInfo(programDir).isWritable() ? programDir : documentsDir;
+}
+
+QString nameFilter(const QString& filterText)
+{
+    return filterText.section(kFilterSeparator, 0, 0);
+}
+
+QString defaultSuffix(const QString& filterText)
+{
+    const QString pattern = filterText.section(kFilterSeparator, 1, 1).trimmed();
+    if (!pattern.startsWith(kPatternStart) || pattern.size() == kPatternStart.size())
+        return kFallbackSuffix;
+    return pattern.mid(kPatternStart.size());
+}
+
+} // namespace velinor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "settings/BasicDataBlock.h"
+#include "settings/CallNumberModel.h"
+
+namespace velinor {
+
+// Device view to the panel of the module with this code; codes with no panel change nothing.
+void copyDeviceViewToPanel(const BasicDataBlock& block, int moduleCode, CallNumberModel& editor);
+
+// Clears bytes 0 to 15, then fills the device view from the panel of the module with this
+// code. A module without a panel gets its code and nothing else.
+void fillDeviceViewFromPanel(const CallNumberModel& editor, int moduleCode, BasicDataBlock& block);
+
+// Refreshes the file view's tables and active panel; the bytes between the tables keep
+// whatever the block holds.
+void refreshFileView(const CallNumberModel& editor, int activePanel, BasicDataBlock& block);
+
+// Sets every panel from the file view's tables. The count bytes are not checked.
+void applyFileView(const BasicDataBlock& block, CallNumberModel& editor);
+
+} // namespace velinor
