@@ -11,19 +11,38 @@
 
 namespace velinor {
 
+namespace {
+
+// The system may take only part of a write when the disk fills up; asking again for the
+// rest brings out its reason instead of leaving a short file.
+bool writeAll(QSaveFile& file, const QByteArray& content)
+{
+    qint64 done = 0;
+    while (done < content.size()) {
+        const qint64 written = file.write(content.constData() + done, content.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
+
 bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
 {
     refreshFileView(callNumbers, Wybrany_Modul, Dane_Podstawowe);
     const QString description = control<QLineEdit>(QStringLiteral("Edit_Krotki_opis"))->text();
     const QByteArray content = encodeSettingsFile({Kod_Urzadzenia, Wersja_Pliku}, {description, Dane_Podstawowe});
 
-    // The old file is replaced only by a complete new one.
+    // The old file is replaced only by a complete new one. Unbuffered, so that a short
+    // write shows here and not in a flush whose failure the commit would miss.
     QSaveFile file(Nazwa_Pliku);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         showFileError(FileOperation::kCreate, file.errorString());
         return false;
     }
-    if (file.write(content) != content.size() || !file.commit()) {
+    if (!writeAll(file, content) || !file.commit()) {
         showFileError(FileOperation::kWrite, file.errorString());
         return false;
     }

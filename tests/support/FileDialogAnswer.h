@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 // Answers the next file dialog that opens: chooses a file and accepts, as a user who types
@@ -35,12 +36,18 @@ private:
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(file_);
-            dialog->accept();
+            // Typed into the name box, which has the focus and so ignores selectFile().
+            auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!nameBox) {
+                dialog->reject();
+                return;
+            }
+            nameBox->setText(file_);
+            QMetaObject::invokeMethod(dialog, "accept"); // as the dialog's own button does
         });
     }
 
-    static constexpr int kMaxAttempts = 200;
+    static constexpr int kMaxAttempts = 3000; // 30 s, for a loaded machine; the wait ends with the answer object
     QObject context_;
     QString file_;
     int attempts_ = 0;

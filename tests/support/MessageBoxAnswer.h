@@ -42,7 +42,7 @@ private:
         });
     }
 
-    static constexpr int kMaxAttempts = 200;
+    static constexpr int kMaxAttempts = 3000; // 30 s, for a loaded machine; the wait ends with the answer object
     QObject context_; // ends the waiting when the answer goes out of scope
     QMessageBox::StandardButton answer_;
     int attempts_ = 0;

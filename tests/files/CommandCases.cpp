@@ -1,0 +1,266 @@
+#include "FilesTest.h"
+
+#include "EditorState.h"
+#include "FileDialogAnswer.h"
+#include "MainWindowFixture.h"
+#include "MessageBoxAnswer.h"
+
+#include "lang/ProgramTitle.h"
+
+#include <QtTest>
+#include <QAction>
+#include <QFileDialog>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace velinor;
+
+namespace {
+
+const QMap<int, QList<int>> kEdited = {
+    {2, {5, 0}},
+    {6, {60, 61, 62, 63, 64, 65}},
+    {9, {90, 91, 92, 93, 94, 95, 96, 97, 98}},
+    {10, {100, 101, 102, 103, 104, 105, 106, 107, 108, 255}},
+};
+
+void trigger(TForm_Main& form, const char* action)
+{
+    form.findChild<QAction*>(QLatin1String(action))->trigger();
+}
+
+QString inFolder(const MainWindowFixture& fixture, const QString& name)
+{
+    return QDir(fixture.folder()).filePath(name);
+}
+
+// Saves the editor as it stands under a name, through the save dialog.
+void saveAs(TForm_Main& form, const QString& path)
+{
+    FileDialogAnswer answer(path);
+    trigger(form, "Action_Plik_Zapisz_jako_ustawienia");
+    QVERIFY(answer.seen);
+}
+
+// Files may grow no larger than a few bytes while it lives, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+void FilesTest::newSettings_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("answered No: nothing changes") << false;
+    QTest::newRow("answered Yes: defaults and no file") << true;
+}
+
+void FilesTest::newSettings()
+{
+    QFETCH(bool, yes);
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    setEditor(form, kEdited, 6, QStringLiteral("kept"));
+    saveAs(form, inFolder(fixture, QStringLiteral("current.velinor")));
+    form.Dane_Podstawowe[50] = 0x42;
+    const EditorState before = stateOf(form);
+
+    MessageBoxAnswer answer(yes ? QMessageBox::Yes : QMessageBox::No);
+    trigger(form, "Action_Plik_Nowe_ustawienia");
+
+    QVERIFY(answer.seen);
+    QCOMPARE(answer.text, form.texts().text(153));
+    QCOMPARE(answer.icon, QMessageBox::Question);
+    EditorState after = stateOf(form);
+    if (!yes) {
+        QVERIFY(after == before);
+        return;
+    }
+    QCOMPARE(after.fileName, QString());
+    QCOMPARE(after.caption, Tytul_programu);
+    QCOMPARE(after.panels[9], QList<int>({7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    QCOMPARE(after.panels[10], QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    // The module choice, the description and the block stay.
+    QCOMPARE(after.activePanel, 6);
+    QCOMPARE(after.description, QStringLiteral("kept"));
+    QCOMPARE(after.block, before.block);
+}
+
+void FilesTest::saveOnCurrentFileAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("answered No: the file stays") << false;
+    QTest::newRow("answered Yes: the file is written") << true;
+}
+
+void FilesTest::saveOnCurrentFileAsksFirst()
+{
+    QFETCH(bool, yes);
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    const QString path = inFolder(fixture, QStringLiteral("block A.velinor"));
+    saveAs(form, path);
+    const QByteArray first = contentOf(path);
+    setEditor(form, kEdited, 2, QStringLiteral("changed"));
+
+    MessageBoxAnswer answer(yes ? QMessageBox::Yes : QMessageBox::No);
+    trigger(form, "Action_Plik_Zapisz_ustawienia");
+
+    QVERIFY(answer.seen);
+    QCOMPARE(answer.text, form.texts().text(120) + QStringLiteral("block A.velinor?"));
+    QCOMPARE(answer.icon, QMessageBox::Question);
+    QCOMPARE(answer.buttons, QList<QMessageBox::StandardButton>({QMessageBox::Yes, QMessageBox::No}));
+    QCOMPARE(contentOf(path) == first, !yes);
+    if (yes)
+        QCOMPARE(contentOf(path).at(59), char(2));
+    QCOMPARE(form.windowTitle(), Tytul_programu + QStringLiteral("  ::  block A.velinor"));
+}
+
+void FilesTest::saveWithoutFileRunsSaveAs()
+{
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    const QString path = inFolder(fixture, QStringLiteral("first.velinor"));
+
+    FileDialogAnswer answer(path);
+    trigger(form, "Action_Plik_Zapisz_ustawienia");
+
+    QVERIFY(answer.seen);
+    QCOMPARE(answer.name, QStringLiteral("SaveDialog"));
+    QCOMPARE(answer.title, form.texts().text(81));
+    QCOMPARE(answer.nameFilter, QStringLiteral("Module Velinor (*.velinor)"));
+    QCOMPARE(answer.directory, QDir(fixture.folder()).absolutePath());
+    QCOMPARE(contentOf(path).size(), kSettingsFileSize);
+    QCOMPARE(form.Nazwa_Pliku, path);
+    QCOMPARE(form.windowTitle(), Tytul_programu + QStringLiteral("  ::  first.velinor"));
+
+    // The open dialog lists only existing files of the same kind, from the same folder.
+    auto* openDialog = form.findChild<QFileDialog*>(QStringLiteral("OpenDialog"));
+    QCOMPARE(openDialog->fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(openDialog->windowTitle(), form.texts().text(80));
+    QVERIFY(form.findChild<QFileDialog*>(QStringLiteral("SaveDialog"))->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+void FilesTest::cancelledDialogsChangeNothing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("open") << "Action_Plik_Otworz_ustawienia";
+    QTest::newRow("save as") << "Action_Plik_Zapisz_jako_ustawienia";
+}
+
+void FilesTest::cancelledDialogsChangeNothing()
+{
+    QFETCH(QString, action);
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    const QString path = inFolder(fixture, QStringLiteral("current.velinor"));
+    saveAs(form, path);
+    const QByteArray saved = contentOf(path);
+    const EditorState before = stateOf(form);
+
+    FileDialogAnswer cancel;
+    trigger(form, action.toLatin1());
+
+    QVERIFY(cancel.seen);
+    QVERIFY(stateOf(form) == before);
+    QCOMPARE(contentOf(path), saved);
+}
+
+void FilesTest::savedFileGetsTheSuffixTheOpenDialogLists_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("savedAs");
+    QTest::newRow("English") << int(kEnglish) << "typed.velinor";
+    QTest::newRow("Polish") << int(kPolish) << "typed.velinor";
+    QTest::newRow("Slovak lists kesto files") << int(kSlovak) << "typed.kesto";
+}
+
+void FilesTest::savedFileGetsTheSuffixTheOpenDialogLists()
+{
+    QFETCH(int, language);
+    QFETCH(QString, savedAs);
+    MainWindowFixture fixture(iniWithLanguage(language));
+    TForm_Main& form = fixture.form();
+
+    saveAs(form, inFolder(fixture, QStringLiteral("typed")));
+
+    QCOMPARE(form.Nazwa_Pliku, inFolder(fixture, savedAs));
+    QCOMPARE(contentOf(inFolder(fixture, savedAs)).size(), kSettingsFileSize);
+    const QString listed = form.findChild<QFileDialog*>(QStringLiteral("OpenDialog"))->nameFilters().value(0);
+    QVERIFY2(listed.contains(QStringLiteral("*.") + QFileInfo(savedAs).suffix()), qPrintable(listed));
+}
+
+void FilesTest::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("folder that is a file") << "not a folder";
+    QTest::newRow("disk full half-way") << "full";
+    QTest::newRow("read-only folder") << "read-only";
+}
+
+void FilesTest::failedWriteKeepsTheOldFile()
+{
+    QFETCH(QString, failure);
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    const QDir folder(fixture.folder());
+    QVERIFY(folder.mkdir(QStringLiteral("site")));
+    const QString old = folder.filePath(QStringLiteral("site/old.velinor"));
+    saveAs(form, old);
+    const QByteArray oldContent = contentOf(old);
+    setEditor(form, kEdited, 9, QStringLiteral("new"));
+    const EditorState before = stateOf(form);
+
+    QString target = old;
+    std::unique_ptr<FileSizeLimit> fullDisk;
+    if (failure == QLatin1String("not a folder")) {
+        target = old + QStringLiteral("/inside.velinor");
+    } else if (failure == QLatin1String("full")) {
+        fullDisk = std::make_unique<FileSizeLimit>(64);
+    } else {
+        QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("site")), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (QFileInfo(folder.filePath(QStringLiteral("site"))).isWritable()) {
+            QFile::setPermissions(folder.filePath(QStringLiteral("site")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QSKIP("this user writes into read-only folders (root); the full-disk row covers the same path");
+        }
+    }
+
+    MessageBoxAnswer error(QMessageBox::Ok);
+    saveAs(form, target);
+    fullDisk.reset();
+    QFile::setPermissions(folder.filePath(QStringLiteral("site")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QVERIFY(error.seen);
+    QCOMPARE(error.icon, QMessageBox::Critical);
+    QVERIFY2(error.text.startsWith(QStringLiteral("Cannot ")) && error.text.contains(QLatin1Char('"') + target + QLatin1Char('"')),
+             qPrintable(error.text));
+    QVERIFY2(!error.text.endsWith(QStringLiteral("\". ")), qPrintable(error.text)); // the system's reason follows
+    QCOMPARE(contentOf(old), oldContent);
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("site"))).entryList(QDir::Files), QStringList{QStringLiteral("old.velinor")});
+    // The name is taken, the caption still shows the file last written.
+    QCOMPARE(form.Nazwa_Pliku, target);
+    QCOMPARE(form.windowTitle(), before.caption);
+    EditorState after = stateOf(form);
+    after.fileName = before.fileName;
+    after.block = before.block;
+    QVERIFY(after == before);
+}

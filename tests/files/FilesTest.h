@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+
+// The settings-file format, its code page, and the File commands of the main window.
+class FilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // Format
+    void descriptionCodePage_data();
+    void descriptionCodePage();
+    void bytesOutsideTheCodePageReadAsQuestionMarks();
+    void descriptionField_data();
+    void descriptionField();
+    void writtenDescriptionField_data();
+    void writtenDescriptionField();
+    void dialogChoices();
+
+    // Reading and writing through the main window
+    void goldenFileByteForByte();
+    void saveChangeAndReopenRestoresEverything_data();
+    void saveChangeAndReopenRestoresEverything();
+    void refusedFileChangesNothing_data();
+    void refusedFileChangesNothing();
+    void fileEndingEarlyKeepsWhatItLacks_data();
+    void fileEndingEarlyKeepsWhatItLacks();
+    void moduleDescribedAfterReading_data();
+    void moduleDescribedAfterReading();
+    void fileThatCannotBeOpenedChangesNothing();
+
+    // File commands
+    void newSettings_data();
+    void newSettings();
+    void saveOnCurrentFileAsksFirst_data();
+    void saveOnCurrentFileAsksFirst();
+    void saveWithoutFileRunsSaveAs();
+    void cancelledDialogsChangeNothing_data();
+    void cancelledDialogsChangeNothing();
+    void savedFileGetsTheSuffixTheOpenDialogLists_data();
+    void savedFileGetsTheSuffixTheOpenDialogLists();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+};

@@ -1,0 +1,269 @@
+#include "FilesTest.h"
+
+#include "EditorState.h"
+#include "FileDialogAnswer.h"
+#include "MainWindowFixture.h"
+#include "MessageBoxAnswer.h"
+
+#include "lang/ProgramTitle.h"
+
+#include <QtTest>
+#include <QAction>
+
+using namespace velinor;
+
+namespace {
+
+using Panels = QMap<int, QList<int>>;
+
+const Panels kEdited = {
+    {2, {0, 255}},
+    {6, {11, 12, 13, 14, 15, 16}},
+    {9, {21, 22, 23, 24, 25, 26, 27, 28, 29}},
+    {10, {31, 32, 33, 34, 35, 36, 37, 38, 39, 40}},
+};
+
+const Panels kDefaults = {
+    {2, {1, 2}},
+    {6, {1, 2, 3, 4, 5, 6}},
+    {9, {7, 8, 9, 10, 11, 12, 13, 14, 15}},
+    {10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+};
+
+// The file that the edited state above gives, with the 9-button panel active, the description
+// "Zażółć gęślą jaźń", and bytes left in the block by an earlier device read.
+const QByteArray kGolden = QByteArray::fromHex(
+    "0a000000" "19000000"
+    "11" "5a61bff3b3e62067ea9c6cb9206a619ff1" "000000000000000000000000000000000000000000000000000000000000000000"
+    "09" "00ff" "33343536373839"
+    "06" "0b0c0d0e0f10" "414243"
+    "09" "15161718191a1b1c1d"
+    "0a" "1f202122232425262728"
+    "808182838485868788898a8b8c8d8e8f90919293949596979899");
+
+QByteArray withByte(QByteArray file, int offset, char value)
+{
+    file[offset] = value;
+    return file;
+}
+
+void saveAs(TForm_Main& form, const QString& path)
+{
+    FileDialogAnswer answer(path);
+    form.findChild<QAction*>(QStringLiteral("Action_Plik_Zapisz_jako_ustawienia"))->trigger();
+    QVERIFY(answer.seen);
+}
+
+void open(TForm_Main& form, const QString& path)
+{
+    FileDialogAnswer answer(path);
+    form.findChild<QAction*>(QStringLiteral("Action_Plik_Otworz_ustawienia"))->trigger();
+    QVERIFY(answer.seen);
+}
+
+QString captionFor(const QString& fileName)
+{
+    return Tytul_programu + QStringLiteral("  ::  ") + fileName;
+}
+
+} // namespace
+
+void FilesTest::goldenFileByteForByte()
+{
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    for (int byte = 3; byte <= 9; ++byte)
+        form.Dane_Podstawowe[byte] = std::uint8_t(0x30 + byte);
+    for (int byte = 17; byte <= 19; ++byte)
+        form.Dane_Podstawowe[byte] = std::uint8_t(0x30 + byte);
+    for (int byte = 41; byte < kBlockSize; ++byte)
+        form.Dane_Podstawowe[byte] = std::uint8_t(0x80 + byte - 41);
+    setEditor(form, kEdited, 9, QStringLiteral("Zażółć gęślą jaźń"));
+
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("golden.velinor"));
+    saveAs(form, path);
+
+    const QByteArray written = contentOf(path);
+    QCOMPARE(written.size(), kGolden.size());
+    for (int offset = 0; offset < kGolden.size(); ++offset)
+        QVERIFY2(written[offset] == kGolden[offset], qPrintable(QStringLiteral("offset %1").arg(offset)));
+    QCOMPARE(form.Nazwa_Pliku, path);
+    QCOMPARE(form.windowTitle(), captionFor(QStringLiteral("golden.velinor")));
+}
+
+void FilesTest::saveChangeAndReopenRestoresEverything_data()
+{
+    QTest::addColumn<int>("activePanel");
+    QTest::addColumn<QString>("moduleStatus");
+    QTest::newRow("9-button panel") << 9 << "Connected module version Nona";
+    QTest::newRow("10-button panel reads as Deka-S") << 10 << "Connected module version Deka-S";
+    QTest::newRow("6-button panel") << 6 << "Connected module version Hexa";
+    QTest::newRow("2-button panel") << 2 << "Connected module version Duo";
+}
+
+void FilesTest::saveChangeAndReopenRestoresEverything()
+{
+    QFETCH(int, activePanel);
+    QFETCH(QString, moduleStatus);
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    setEditor(form, kEdited, activePanel, QStringLiteral("Klatka B, piętro 2"));
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("block b.velinor"));
+    saveAs(form, path);
+    const EditorState saved = stateOf(form);
+
+    // Another set entirely, with another panel active, then back to the file.
+    {
+        MessageBoxAnswer yes(QMessageBox::Yes);
+        form.findChild<QAction*>(QStringLiteral("Action_Plik_Nowe_ustawienia"))->trigger();
+    }
+    setEditor(form, kDefaults, activePanel == 2 ? 10 : 2, QStringLiteral("other"));
+    open(form, path);
+
+    EditorState reopened = stateOf(form);
+    QCOMPARE(reopened.panels, saved.panels);
+    QCOMPARE(reopened.activePanel, activePanel);
+    QCOMPARE(form.Wybrany_Modul, activePanel);
+    QCOMPARE(reopened.description, QStringLiteral("Klatka B, piętro 2"));
+    QCOMPARE(reopened.caption, captionFor(QStringLiteral("block b.velinor")));
+    QCOMPARE(reopened.fileName, path);
+    QCOMPARE(reopened.moduleStatus, moduleStatus);
+    QCOMPARE(contentOf(path).size(), kSettingsFileSize);
+}
+
+void FilesTest::refusedFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("device code 11") << withByte(kGolden, 0, 11) << 121;
+    QTest::newRow("device code 10 in the wrong byte order") << withByte(withByte(kGolden, 0, 0), 3, 10) << 121;
+    QTest::newRow("empty file") << QByteArray() << 121;
+    QTest::newRow("three bytes") << kGolden.left(3) << 121;
+    QTest::newRow("version 24") << withByte(kGolden, 4, 24) << 174;
+    QTest::newRow("version missing") << kGolden.left(4) << 174;
+    QTest::newRow("version cut short") << kGolden.left(7) << 174;
+}
+
+void FilesTest::refusedFileChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, slot);
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    const QString accepted = QDir(fixture.folder()).filePath(QStringLiteral("accepted.velinor"));
+    QVERIFY(writeFile(accepted, kGolden));
+    open(form, accepted);
+    const EditorState before = stateOf(form);
+    const QString refused = QDir(fixture.folder()).filePath(QStringLiteral("refused.velinor"));
+    QVERIFY(writeFile(refused, content));
+
+    MessageBoxAnswer warning(QMessageBox::Ok);
+    open(form, refused);
+
+    QVERIFY(warning.seen);
+    QCOMPARE(warning.text, form.texts().text(slot));
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QCOMPARE(warning.title, Tytul_programu);
+    EditorState after = stateOf(form);
+    QCOMPARE(after.fileName, refused); // a later save asks to overwrite the refused file
+    after.fileName = before.fileName;
+    QVERIFY(after == before);
+    QCOMPARE(form.windowTitle(), captionFor(QStringLiteral("accepted.velinor")));
+}
+
+void FilesTest::fileEndingEarlyKeepsWhatItLacks_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("blockBytesFromFile");
+    QTest::newRow("header only") << 8 << "current" << 0;
+    QTest::newRow("length byte only: the current text and its zeros") << 9 << "current" << 0;
+    QTest::newRow("cut inside the text: the current text fills in") << 12 << "Zażrent" << 0;
+    QTest::newRow("cut inside the block") << 59 + 25 << "Zażółć gęślą jaźń" << 25;
+    QTest::newRow("whole file") << 126 << "Zażółć gęślą jaźń" << 67;
+    QTest::newRow("longer file: the rest is ignored") << 200 << "Zażółć gęślą jaźń" << 67;
+}
+
+void FilesTest::fileEndingEarlyKeepsWhatItLacks()
+{
+    QFETCH(int, length);
+    QFETCH(QString, description);
+    QFETCH(int, blockBytesFromFile);
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    form.Dane_Podstawowe.fill(0x5A);
+    descriptionBox(form)->setText(QStringLiteral("current"));
+    const QByteArray content = (kGolden + QByteArray(74, '\x42')).left(length);
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("short.velinor"));
+    QVERIFY(writeFile(path, content));
+
+    MessageBoxAnswer unexpected(QMessageBox::Ok);
+    open(form, path);
+
+    QVERIFY(!unexpected.seen); // the file is accepted, and names no module that needs a warning
+    QCOMPARE(descriptionBox(form)->text(), description);
+    for (int byte = 0; byte < kBlockSize; ++byte) {
+        const std::uint8_t expected = byte < blockBytesFromFile ? std::uint8_t(kGolden[59 + byte]) : 0x5A;
+        QVERIFY2(form.Dane_Podstawowe[byte] == expected, qPrintable(QStringLiteral("block byte %1").arg(byte)));
+    }
+    QCOMPARE(form.windowTitle(), captionFor(QStringLiteral("short.velinor")));
+}
+
+void FilesTest::moduleDescribedAfterReading_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("activePanel");
+    QTest::newRow("no module: warning, then the status says so")
+        << 0 << true << "The connected device does not respond or is not supported by the program!" << 10;
+    QTest::newRow("Deka selects the 10-button panel") << 8 << false << "Connected module version Deka" << 10;
+    QTest::newRow("Duo") << 2 << false << "Connected module version Duo" << 2;
+    QTest::newRow("unknown code: nothing") << 3 << false << "" << 10;
+    QTest::newRow("module without a panel: nothing") << 14 << false << "" << 10;
+}
+
+void FilesTest::moduleDescribedAfterReading()
+{
+    QFETCH(int, code);
+    QFETCH(bool, warned);
+    QFETCH(QString, status);
+    QFETCH(int, activePanel);
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("module.velinor"));
+    QVERIFY(writeFile(path, withByte(kGolden, 59, char(code))));
+
+    MessageBoxAnswer warning(QMessageBox::Ok);
+    open(form, path);
+
+    QCOMPARE(warning.seen, warned);
+    if (warned) {
+        QCOMPARE(warning.text, form.texts().text(131) + QStringLiteral("\r\n\r\n") + form.texts().text(142));
+        QCOMPARE(warning.icon, QMessageBox::Warning);
+    }
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label2_statusbar1"))->text(), status);
+    QCOMPARE(form.Typ_Podpietego_Modulu, code);
+    QCOMPARE(stateOf(form).activePanel, activePanel);
+    QCOMPARE(form.Wybrany_Modul, activePanel);
+}
+
+void FilesTest::fileThatCannotBeOpenedChangesNothing()
+{
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    const EditorState before = stateOf(form);
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("gone.velinor"));
+    form.Nazwa_Pliku = path; // chosen in the dialog, removed before it could be read
+
+    MessageBoxAnswer error(QMessageBox::Ok);
+    form.Odczyt_danych_podstawowych_z_pliku();
+
+    QVERIFY(error.seen);
+    QCOMPARE(error.icon, QMessageBox::Critical);
+    QVERIFY2(error.text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)), qPrintable(error.text));
+    QVERIFY2(error.text.contains(QStringLiteral("No such file")), qPrintable(error.text));
+    EditorState after = stateOf(form);
+    after.fileName = before.fileName;
+    QVERIFY(after == before);
+}
