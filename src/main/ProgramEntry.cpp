@@ -1,6 +1,7 @@
 #include "main/ProgramEntry.h"
 
 #include "info/InformationWindows.h"
+#include "info/VersionCheck.h"
 #include "main/FormMain.h"
 #include "main/VisualStyle.h"
 
@@ -37,7 +38,7 @@ int runProgram(int argc, char* argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mod-velinor"));
-    QApplication::setApplicationVersion(QStringLiteral(VELINOR_VERSION));
+    QApplication::setApplicationVersion(programFileVersion());
     applyVisualStyle(application);
 
     const ProgramFolders folders{
