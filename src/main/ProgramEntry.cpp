@@ -57,11 +57,7 @@ std::unique_ptr<TForm_Main> createProgramWindows(const ProgramFolders& folders)
     if (TForm_Splash* splash = Form_Main->splash())
         splash->raise(); // where no window manager keeps it on top
 
-    // Created hidden, owned by the main window.
-    new TForm_Panel_Edycji(Form_Main.get());
-    new TAbout(Form_Main.get());
-    new TForm_Help(Form_Main.get());
-    new TO_USB(Form_Main.get());
+    createInformationWindows(Form_Main.get(), Form_Main->texts(), makerAddresses());
     return Form_Main;
 }
 
