@@ -1,36 +1,18 @@
 #include "info/InformationWindows.h"
 
-#include "lang/ProgramTitle.h"
+#include "info/FormAbout.h"
+#include "info/FormHelp.h"
+#include "info/FormPanelEdycji.h"
+#include "info/FormUsb.h"
 
 namespace velinor {
 
-TForm_Panel_Edycji::TForm_Panel_Edycji(QWidget* owner) : QDialog(owner)
+void createInformationWindows(QWidget* owner, const TextTable& Teksty, const MakerAddresses& addresses)
 {
-    setObjectName(QStringLiteral("Form_Panel_Edycji"));
-    FormCreate();
-}
-
-void TForm_Panel_Edycji::FormCreate()
-{
-    setWindowTitle(Tytul_programu);
-}
-
-TAbout::TAbout(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint)
-{
-    setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About us"));
-}
-
-TForm_Help::TForm_Help(QWidget* owner) : QDialog(owner)
-{
-    setObjectName(QStringLiteral("Form_Help"));
-    setWindowTitle(QStringLiteral("Domira-P"));
-}
-
-TO_USB::TO_USB(QWidget* owner) : QDialog(owner)
-{
-    setObjectName(QStringLiteral("O_USB"));
-    setWindowTitle(QStringLiteral("O_USB"));
+    new TForm_Panel_Edycji(owner, Teksty, addresses.Adres_Aktualizacji);
+    new TAbout(owner, Teksty, addresses);
+    new TForm_Help(owner, Teksty, addresses.Adres_WWW_Logowania);
+    new TO_USB(owner, Teksty);
 }
 
 } // namespace velinor

@@ -1,37 +1,16 @@
 #pragma once
 
-#include <QDialog>
+#include "info/MakerAddresses.h"
+
+class QWidget;
 
 namespace velinor {
 
-// The four windows that the program creates hidden at start and opens from the Info menu.
-// Each is a dialog owned by the main window, so it stays centred on it and ends with it.
+class TextTable;
 
-class TForm_Panel_Edycji : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm_Panel_Edycji(QWidget* owner);
-
-private:
-    void FormCreate();
-};
-
-class TAbout : public QDialog {
-    Q_OBJECT
-public:
-    explicit TAbout(QWidget* owner);
-};
-
-class TForm_Help : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm_Help(QWidget* owner);
-};
-
-class TO_USB : public QDialog {
-    Q_OBJECT
-public:
-    explicit TO_USB(QWidget* owner);
-};
+// Creates the four windows that the Info menu opens, hidden and owned by the main window,
+// in their order: version check, about, help, USB cable. They read the language from the
+// main window's text table whenever they are shown.
+void createInformationWindows(QWidget* owner, const TextTable& Teksty, const MakerAddresses& addresses);
 
 } // namespace velinor

@@ -57,6 +57,9 @@ public:
     // The window's modal message box; flags and result as Windows message boxes have them.
     int MessageBox(const QString& messText, const QString& messCaption, int messFlags);
 
+    // Lays the version-check window out for its group box number Nr_Panelu.
+    void Ustaw_Formatke_Panelow_Edycji(int Nr_Panelu);
+
     void Odczytaj_Nr_Jezyka_z_INI();
     void Zapisz_Nr_Jezyka_do_INI();
     void Ustaw_WJ_na_komponentach();
@@ -85,6 +88,12 @@ public:
     qint32 Wersja_Pliku = 0;
 
 public slots:
+    // The Info menu.
+    void OUSB1Click();
+    void Dodatkowe1Click();
+    void About1Click();
+    void Sprwersj2Click();
+
     void Timer_SplashTimer();
     void Timer_USBTimer();
     void Jezyk0Click();

@@ -140,12 +140,19 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
     languageItem(kEnglish)->setChecked(true);
 
     QMenu* Info1 = named(MainMenu->addMenu(QStringLiteral("Info")), "Info1");
-    Info1->addAction(action("OUSB1", Info1));
-    QAction* help = action("Dodatkowe1", Info1);
-    help->setVisible(false);
-    Info1->addAction(help);
-    Info1->addAction(action("About1", Info1));
-    Info1->addAction(action("Sprwersj2", Info1));
+    static constexpr std::pair<const char*, Handler> kInfoItems[] = {
+        {"OUSB1", &TForm_Main::OUSB1Click},
+        {"Dodatkowe1", &TForm_Main::Dodatkowe1Click},
+        {"About1", &TForm_Main::About1Click},
+        {"Sprwersj2", &TForm_Main::Sprwersj2Click},
+    };
+    for (const auto& [name, handler] : kInfoItems) {
+        QAction* item = action(name, Info1);
+        connect(item, &QAction::triggered, this, handler);
+        Info1->addAction(item);
+    }
+    // The help window opens only through its handler.
+    control<QAction>(QStringLiteral("Dodatkowe1"))->setVisible(false);
 }
 
 void TForm_Main::createTopRow(QWidget* client)

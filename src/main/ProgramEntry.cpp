@@ -1,6 +1,7 @@
 #include "main/ProgramEntry.h"
 
 #include "info/InformationWindows.h"
+#include "info/VersionCheck.h"
 #include "main/FormMain.h"
 #include "main/VisualStyle.h"
 
@@ -37,7 +38,7 @@ int runProgram(int argc, char* argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mod-velinor"));
-    QApplication::setApplicationVersion(QStringLiteral(VELINOR_VERSION));
+    QApplication::setApplicationVersion(programFileVersion());
     applyVisualStyle(application);
 
     const ProgramFolders folders{
@@ -57,11 +58,7 @@ std::unique_ptr<TForm_Main> createProgramWindows(const ProgramFolders& folders)
     if (TForm_Splash* splash = Form_Main->splash())
         splash->raise(); // where no window manager keeps it on top
 
-    // Created hidden, owned by the main window.
-    new TForm_Panel_Edycji(Form_Main.get());
-    new TAbout(Form_Main.get());
-    new TForm_Help(Form_Main.get());
-    new TO_USB(Form_Main.get());
+    createInformationWindows(Form_Main.get(), Form_Main->texts(), makerAddresses());
     return Form_Main;
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace velinor {
+
+// Tells when the mouse enters or leaves a widget that has no signals of its own for it, and
+// when the widget is clicked with the left button; a click it reports goes no further, so a
+// label on a watched box does not click the box as well.
+class MouseWatch : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MouseWatch(QWidget* watched);
+
+signals:
+    void entered();
+    void left();
+    void clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace velinor

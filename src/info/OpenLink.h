@@ -1,0 +1,10 @@
+#pragma once
+
+class QUrl;
+
+namespace velinor {
+
+// Hands a web or mail address to the system's browser or mail program and goes on at once.
+void openLink(const QUrl& address);
+
+} // namespace velinor

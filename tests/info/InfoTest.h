@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+
+// The about, help, USB-cable and version-check windows.
+class InfoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // Addresses and the version check's query
+    void updateCheckAsksInTheScriptsLanguage_data();
+    void updateCheckAsksInTheScriptsLanguage();
+    void captionCarriesTheFileVersion_data();
+    void captionCarriesTheFileVersion();
+    void shippedAddressesAreSafeAndKeepTheirPaths();
+
+    // About window
+    void aboutWindowHasItsPanelPicturesAndLinks_data();
+    void aboutWindowHasItsPanelPicturesAndLinks();
+    void aboutPictureFollowsLanguage_data();
+    void aboutPictureFollowsLanguage();
+    void linkLabelOpensItsAddress_data();
+    void linkLabelOpensItsAddress();
+    void linkLabelLightsUnderMouse_data();
+    void linkLabelLightsUnderMouse();
+    void okBoxLightsUnderMouse_data();
+    void okBoxLightsUnderMouse();
+    void okBoxClosesTheAboutWindow_data();
+    void okBoxClosesTheAboutWindow();
+
+    // Help and USB-cable windows
+    void textWindowsHaveTheirSizeAndCaption_data();
+    void textWindowsHaveTheirSizeAndCaption();
+    void memoAndPrintCaptionFollowLanguage_data();
+    void memoAndPrintCaptionFollowLanguage();
+    void helpWindowIsModalAndUsbWindowIsNot();
+    void usbWindowOpenedAgainComesToFrontUnchanged();
+    void helpTextIsTheKeypadReference();
+    void usbInstructionsNameTheInstallers_data();
+    void usbInstructionsNameTheInstallers();
+
+    // Printing
+    void printingPrintsTheMemoOfTheLanguage_data();
+    void printingPrintsTheMemoOfTheLanguage();
+    void printingTwicePrintsTheSameTextTwice();
+    void cancelledPrintDialogPrintsNothing();
+    void longTextGoesOnAsManyPagesAsItNeeds();
+
+    // Version check
+    void versionWindowHasItsCaptionAndClientSize_data();
+    void versionWindowHasItsCaptionAndClientSize();
+    void versionWindowShowsBeforeThePageArrives_data();
+    void versionWindowShowsBeforeThePageArrives();
+    void pageView_data();
+    void pageView();
+    void linkOnThePageOpensInTheSystemBrowser();
+    void okLeavesABlankPageAndTheNextShowingAsksAgain();
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDesktopServices>
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+// Stands in for the system's browser and mail program while it lives, and keeps what they
+// were asked to open.
+class LinkRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QStringList opened; // fully encoded
+
+    LinkRecorder()
+    {
+        for (const char* scheme : kSchemes)
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+
+    ~LinkRecorder() override
+    {
+        for (const char* scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+
+public slots:
+    void open(const QUrl& address) { opened.append(address.toString(QUrl::FullyEncoded)); }
+
+private:
+    static constexpr const char* kSchemes[] = {"http", "https", "mailto"};
+};

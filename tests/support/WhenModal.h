@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Runs a step on the next modal window of kind T that opens, once; the step answers or closes
+// it. Modal windows run their own event loop, so the step is looked for from a timer.
+template <typename T>
+class WhenModal {
+public:
+    bool seen = false;
+
+    explicit WhenModal(std::function<void(T*)> step) : step_(std::move(step)) { waitForWindow(); }
+
+private:
+    void waitForWindow()
+    {
+        QTimer::singleShot(10, &context_, [this] {
+            T* window = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!window) {
+                if (++attempts_ < kMaxAttempts)
+                    waitForWindow();
+                return;
+            }
+            seen = true;
+            step_(window);
+        });
+    }
+
+    static constexpr int kMaxAttempts = 3000; // 30 s, for a loaded machine; the wait ends with this object
+    QObject context_; // ends the waiting when this goes out of scope
+    std::function<void(T*)> step_;
+    int attempts_ = 0;
+};
