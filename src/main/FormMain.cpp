@@ -1,6 +1,7 @@
 #include "main/FormMain.h"
 
 #include "files/FileDialogChoices.h"
+#include "files/SettingsFileCodec.h"
 #include "lang/MessageBoxFlags.h"
 #include "main/FormSplash.h"
 #include "main/SplashFade.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "files/SettingsFileCodec.h"
 #include "lang/LanguageSetting.h"
 #include "lang/ProgramTitle.h"
 #include "lang/StandardTexts.h"
@@ -24,7 +23,7 @@ class QToolBar;
 namespace velinor {
 
 class ImageList;
-enum class FileOperation;
+struct FileFailure;
 enum class SortDirection;
 
 // The folders the program keeps its INI file in, its own and the user's configuration folder,
@@ -130,7 +129,7 @@ private:
     void choosePanel(int panel);
     void numberActivePanel(SortDirection direction);
     void showFileInCaption();
-    void showFileError(FileOperation operation, const QString& reason);
+    void showFileError(const FileFailure& failure);
     void FormCreate();
     void FormCloseQuery(bool& CanClose);
     void chooseLanguage(int language);

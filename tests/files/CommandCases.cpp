@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "MessageBoxAnswer.h"
 
+#include "files/SettingsFileCodec.h"
 #include "lang/ProgramTitle.h"
 
 #include <QtTest>

@@ -1,0 +1,49 @@
+#include "files/SettingsFileStorage.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace velinor {
+
+namespace {
+
+// The system may take only part of a write when the disk fills up; asking again for the
+// rest brings out its reason instead of leaving a short file.
+bool writeAll(QSaveFile& file, const QByteArray& content)
+{
+    qint64 done = 0;
+    while (done < content.size()) {
+        const qint64 written = file.write(content.constData() + done, content.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<FileFailure> saveWholeFile(const QString& path, const QByteArray& content)
+{
+    // Unbuffered, so that a short write shows here and not in a flush whose failure the
+    // commit would miss.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return FileFailure{FileOperation::kCreate, file.errorString()};
+    if (!writeAll(file, content) || !file.commit())
+        return FileFailure{FileOperation::kWrite, file.errorString()};
+    return std::nullopt;
+}
+
+FileStart readFileStart(const QString& path, qsizetype size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, FileFailure{FileOperation::kOpen, file.errorString()}};
+    FileStart start{file.read(size), std::nullopt};
+    if (file.error() != QFileDevice::NoError)
+        start.failure = FileFailure{FileOperation::kOpen, file.errorString()};
+    return start;
+}
+
+} // namespace velinor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "files/FileErrorText.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace velinor {
+
+// What the system refused, and why in its own words.
+struct FileFailure {
+    FileOperation operation;
+    QString reason;
+};
+
+// Replaces the file with the whole content in one step: a file that cannot be written
+// completely leaves the old one as it was.
+std::optional<FileFailure> saveWholeFile(const QString& path, const QByteArray& content);
+
+struct FileStart {
+    QByteArray bytes; // at most the size asked for; fewer when the file is shorter
+    std::optional<FileFailure> failure;
+};
+
+FileStart readFileStart(const QString& path, qsizetype size);
+
+} // namespace velinor
