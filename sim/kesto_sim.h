@@ -1,0 +1,67 @@
+#pragma once
+
+// kesto-sim: a D2XX-compatible library that plays the Kesto-USB cable and one call-button
+// module behind it. Besides the eight FT_* calls it exports this small C API, with which tests
+// set the module up and look at what went over the wire. At load the simulator also takes its
+// set-up from the environment (see sim/README.md), for the demo without a cable.
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+enum KestoSimCable {
+    KESTO_SIM_CABLE_PRESENT = 0, // plugged in and free
+    KESTO_SIM_CABLE_ABSENT = 1,  // FT_OpenEx answers FT_DEVICE_NOT_FOUND
+    KESTO_SIM_CABLE_HELD = 2,    // another program holds it: FT_DEVICE_NOT_OPENED
+};
+
+// Back to the start state, whatever the environment says: cable present, a Deka-S module (10)
+// with its factory numbering, no odd behaviour, real-time clock at 0, empty trace.
+void kesto_sim_reset(void);
+
+void kesto_sim_set_cable(int cable);
+
+// The byte the module answers to the identity query: 2 Duo, 6 Hexa, 8 Deka, 9 Nona,
+// 10 Deka-S, or any other byte (7 for the module without a panel). Restores that kind's
+// factory numbering.
+void kesto_sim_set_identity(int answer);
+
+// Odd behaviours, for the tests; each one off (0) by default.
+void kesto_sim_set_silent(int on);             // answers nothing at all
+void kesto_sim_set_needs_rts_change(int on);   // silent until the RTS line has changed once
+void kesto_sim_ignore_frames(int first, int count); // ignores frames first..first+count-1 (1-based, every frame counts)
+void kesto_sim_set_refuse_read(int on);        // answers a read-block frame with 0xFC
+void kesto_sim_set_refuse_write(int on);       // answers a write-block frame with 0xFC
+void kesto_sim_set_short_reply(int on);        // a block reply loses its last byte
+void kesto_sim_set_ack_at_read(int k);         // acknowledges written data at the k-th read (default 1; 0 never)
+void kesto_sim_set_garbage(int on);            // answers every frame with bytes that are no marker
+void kesto_sim_pull_after_bytes(long n);       // the cable vanishes after n bytes from the PC (-1 never)
+
+// Virtual clock: reads that run out wait no real time but move the clock on by the read
+// time-out; kesto_sim_sleep_ms moves it on by its argument. Real clock (the default): reads
+// wait for real, and every byte takes its wire time at the baud rate set.
+void kesto_sim_set_virtual_clock(int on);
+long long kesto_sim_now_ms(void); // ms since reset, on the clock in use
+void kesto_sim_sleep_ms(unsigned ms);
+
+// The module's eleven-byte block: byte 0 its code, bytes 1..10 the call numbers.
+void kesto_sim_block(unsigned char block[11]);
+void kesto_sim_set_block(const unsigned char block[11]);
+
+// RTS line as last driven: 1 set, 0 cleared (cleared at reset).
+int kesto_sim_rts(void);
+// Handles opened and not yet closed.
+int kesto_sim_open_handles(void);
+
+// Every byte the program wrote since reset or the last clear, in order.
+size_t kesto_sim_written(unsigned char* buffer, size_t size);
+// The trace: one line per call, "<ms> <call> <arguments> -> <status>", with the bytes in hex.
+// Returns the full length; copies at most size - 1 characters and a terminating NUL.
+size_t kesto_sim_trace(char* buffer, size_t size);
+void kesto_sim_clear_trace(void); // also clears the written bytes
+
+#ifdef __cplusplus
+}
+#endif
