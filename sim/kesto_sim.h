@@ -38,6 +38,8 @@ void kesto_sim_set_short_reply(int on);        // a block reply loses its last b
 void kesto_sim_set_ack_at_read(int k);         // acknowledges written data at the k-th read (default 1; 0 never)
 void kesto_sim_set_garbage(int on);            // answers every frame with bytes that are no marker
 void kesto_sim_pull_after_bytes(long n);       // the cable vanishes after n bytes from the PC (-1 never)
+// A write that would go past the n-th byte passes only the bytes up to it and answers
+// FT_IO_ERROR with the count that got through; once n bytes are out, every call but FT_Close fails.
 
 // Virtual clock: reads that run out wait no real time but move the clock on by the read
 // time-out; kesto_sim_sleep_ms moves it on by its argument. Real clock (the default): reads
@@ -56,6 +58,7 @@ int kesto_sim_rts(void);
 int kesto_sim_open_handles(void);
 
 // Every byte the program wrote since reset or the last clear, in order.
+// Returns how many there are; copies at most size of them.
 size_t kesto_sim_written(unsigned char* buffer, size_t size);
 // The trace: one line per call, "<ms> <call> <arguments> -> <status>", with the bytes in hex.
 // Returns the full length; copies at most size - 1 characters and a terminating NUL.

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace velinor::sim {
+
+// The odd ways a module can behave, for tests of the program's error handling. All off at reset.
+struct ModuleBehaviour {
+    bool silent = false;
+    bool needsRtsChange = false; // deaf until the RTS line has changed once
+    int ignoreFirst = 0;         // frames ignoreFirst..ignoreFirst+ignoreCount-1 are not heard
+    int ignoreCount = 0;
+    bool refuseRead = false;
+    bool refuseWrite = false;
+    bool shortReply = false;     // a block reply loses its last byte
+    bool garbage = false;        // every reply is made of 0x55 bytes
+    int ackAtRead = 1;           // written data acknowledged at this FT_Read after it; 0 never
+};
+
+} // namespace velinor::sim

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace velinor::sim {
+
+// What went over the cable: one line per driver call, and every byte the program wrote.
+// Lines can also go to a file as they happen, for watching a demo run.
+class SimTrace {
+public:
+    void add(double atMs, const std::string& call);
+    void addWritten(const std::uint8_t* bytes, std::size_t count);
+    const std::string& text() const { return text_; }
+    const std::vector<std::uint8_t>& written() const { return written_; }
+    void clear();
+    // Empty path: lines stay in memory only. Returns false when the file cannot be opened.
+    bool setFile(const std::string& path);
+
+private:
+    std::string text_;
+    std::vector<std::uint8_t> written_;
+    std::ofstream file_;
+};
+
+// "1F 01 21": bytes in upper-case hex, separated by spaces.
+std::string hexBytes(const std::uint8_t* bytes, std::size_t count);
+
+} // namespace velinor::sim

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "CableState.h"
+#include "CallModule.h"
+#include "ReplyQueue.h"
+#include "SimClock.h"
+#include "SimTrace.h"
+#include "link/D2xxTypes.h"
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace velinor::sim {
+
+using d2xx::DWORD;
+using d2xx::FT_HANDLE;
+using d2xx::FT_STATUS;
+using d2xx::ULONG;
+
+// The cable and the module behind it, in one place guarded by one mutex. The driver calls
+// live in SimulatorDriver.cpp, the set-up and inspection calls in SimulatorSetup.cpp.
+class Simulator {
+public:
+    static Simulator& instance();
+
+    FT_STATUS open(void* description, DWORD flags, FT_HANDLE* handle);
+    FT_STATUS close(FT_HANDLE handle);
+    FT_STATUS read(FT_HANDLE handle, void* buffer, DWORD wanted, DWORD* got);
+    FT_STATUS write(FT_HANDLE handle, void* buffer, DWORD count, DWORD* written);
+    FT_STATUS setBaudRate(FT_HANDLE handle, ULONG baud);
+    FT_STATUS setTimeouts(FT_HANDLE handle, ULONG readMs, ULONG writeMs);
+    FT_STATUS driveRts(FT_HANDLE handle, int level);
+
+    void reset();
+    void setCable(CableKind kind);
+    void setPlugFile(const std::string& path);
+    bool setTraceFile(const std::string& path);
+    void setIdentity(std::uint8_t answer);
+    void changeBehaviour(const std::function<void(ModuleBehaviour&)>& change);
+    void pullAfterBytes(long count);
+    void setVirtualClock(bool on);
+    double nowMs();
+    void sleepMs(unsigned ms);
+    ModuleBlock block();
+    void setBlock(const ModuleBlock& block);
+    int rts();
+    int openHandles();
+    std::vector<std::uint8_t> written();
+    std::string trace();
+    void clearTrace();
+
+private:
+    Simulator() = default;
+
+    bool isOpen(FT_HANDLE handle) const;
+    bool lostCable(); // also marks the open handle as lost, for good
+    FT_STATUS traced(const std::string& call, FT_STATUS status, const std::string& after = {});
+
+    std::mutex mutex_;
+    SimClock clock_;
+    CableState cable_;
+    CallModule module_;
+    ReplyQueue replies_;
+    SimTrace trace_;
+};
+
+} // namespace velinor::sim
