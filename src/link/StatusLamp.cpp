@@ -11,6 +11,8 @@ StatusLamp::StatusLamp(QWidget* parent) : QWidget(parent)
 
 void StatusLamp::setColor(const QColor& color)
 {
+    if (color == color_)
+        return; // ten polls a second need no repaint while nothing changes
     color_ = color;
     update();
 }

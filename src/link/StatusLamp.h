@@ -12,6 +12,8 @@ class StatusLamp : public QWidget {
 
 public:
     static constexpr QColor kIdle{212, 208, 200};
+    static constexpr QColor kCablePresent{10, 240, 10};
+    static constexpr QColor kCableAbsent{240, 10, 10};
 
     explicit StatusLamp(QWidget* parent);
 

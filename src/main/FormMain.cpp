@@ -20,9 +20,10 @@
 
 namespace velinor {
 
-TForm_Main::TForm_Main(const ProgramFolders& folders, QWidget* parent)
+TForm_Main::TForm_Main(const ProgramFolders& folders, const QString& driverLibrary, QWidget* parent)
     : QMainWindow(parent),
       programFolders(folders),
+      driverLibrary(driverLibrary),
       languageSetting(iniFilePath(folders.programDir, folders.userConfigDir))
 {
     createControls();
@@ -58,6 +59,7 @@ void TForm_Main::FormCreate()
     const QString dialogFolder = dialogStartFolder(programFolders.programDir, programFolders.documentsDir);
     OpenDialog->setDirectory(dialogFolder);
     SaveDialog->setDirectory(dialogFolder);
+    Wczytaj_Sterownik();
 }
 
 void TForm_Main::Timer_SplashTimer()
@@ -76,11 +78,6 @@ void TForm_Main::Timer_SplashTimer()
     Timer_Splash->stop();
     Timer_USB->start();
     Timer_USBTimer();
-}
-
-void TForm_Main::Timer_USBTimer()
-{
-    // The connection monitor's poll.
 }
 
 void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
@@ -108,15 +105,23 @@ void TForm_Main::closeEvent(QCloseEvent* event)
 {
     bool CanClose = false;
     FormCloseQuery(CanClose);
-    if (CanClose)
-        event->accept();
-    else
+    if (!CanClose) {
         event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
 }
 
 void TForm_Main::FormCloseQuery(bool& CanClose)
 {
     CanClose = MessageBox(Teksty.text(152), QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
+}
+
+void TForm_Main::FormClose()
+{
+    if (!link.Tryb_bez_komunikacji())
+        link.Zamknij_USB();
 }
 
 } // namespace velinor

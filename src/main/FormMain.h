@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lang/LanguageSetting.h"
+#include "link/CableLink.h"
 #include "lang/ProgramTitle.h"
 #include "lang/StandardTexts.h"
 #include "lang/TextTable.h"
@@ -40,7 +41,8 @@ class TForm_Main : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm_Main(const ProgramFolders& folders, QWidget* parent = nullptr);
+    // driverLibrary: the cable driver to bind, a file name or a path.
+    TForm_Main(const ProgramFolders& folders, const QString& driverLibrary, QWidget* parent = nullptr);
     ~TForm_Main() override;
 
     const TextTable& texts() const { return Teksty; }
@@ -70,14 +72,31 @@ public:
     void D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(int Nr_modulu);
     void PageControlChanging(bool& AllowChange);
 
+    // The cable driver and the RTS line.
+    void Wczytaj_Sterownik();
+    void Pokaz_Blad_FT(const QString& operation, d2xx::FT_STATUS status);
+    void Ustaw_RTS();
+    void Kasuj_RTS();
+
+    // Identifies the module on the cable: its code, or 0 when the command must stop.
+    int D1_Sprawdz_podpiete_urzadzenie();
     // Describes Typ_Podpietego_Modulu in the status line and shows its panel.
     void D1_Opisz_wersje();
+
+    // The device commands.
+    void D1_Odczytaj_Modul(int wersja);
+    void D1_Vantor_Odczytaj_ustawienia();
+    void D1_Vantor_Zapisz_ustawienia();
+    void Resetuj_Centrale();
 
     // The settings file named by Nazwa_Pliku. Saving tells whether the file was written.
     bool Zapis_danych_podstawowych_do_pliku();
     void Odczyt_danych_podstawowych_z_pliku();
 
-    // Program-wide state of the editor and the settings files.
+    // Program-wide state of the cable, the module, the editor and the settings files.
+    CableLink link;
+    quint8 Kabel_Podlaczony = 0;
+    int Numer_Wersji = 0;
     BasicDataBlock Dane_Podstawowe{};
     CallNumberModel callNumbers;
     int Wybrany_Modul = 0;
@@ -116,6 +135,12 @@ public slots:
     void Action_Plik_Zapisz_jako_ustawieniaExecute();
     void Action_Plik_ZamknijExecute();
 
+    void Button_Odczytaj_Dane_PodstawoweClick();
+    void Action_Vantor_zapisz_ustawieniaExecute();
+    void Button_Resetuj_CentraleClick();
+    void Button_wlaczRTSClick();
+    void Button_wylaczRTSClick();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -132,6 +157,11 @@ private:
     void showFileError(const FileFailure& failure);
     void FormCreate();
     void FormCloseQuery(bool& CanClose);
+    void FormClose();
+    void showRtsOutcome(const RtsOutcome& outcome);
+    void warnNoSupportedModule();
+    void writeIdentifiedModule(int module);
+    void endDeviceCommand();
     void chooseLanguage(int language);
     QAction* languageItem(int language) const;
 
@@ -139,6 +169,7 @@ private:
     T* control(const QString& name) const;
 
     const ProgramFolders programFolders;
+    const QString driverLibrary;
     TextTable Teksty;
     LanguageSetting languageSetting;
     StandardTexts standardTexts;

@@ -97,7 +97,8 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
     Action_Plik_Zapisz_jako_ustawienia = action("Action_Plik_Zapisz_jako_ustawienia", ActionList);
     Action_Plik_Zamknij = action("Action_Plik_Zamknij", ActionList);
     Action_Opcje_Admin = action("Action_Opcje_Admin", ActionList);
-    action("Action_Vantor_zapisz_ustawienia", ActionList);
+    QAction* writeModule = action("Action_Vantor_zapisz_ustawienia", ActionList);
+    connect(writeModule, &QAction::triggered, this, &TForm_Main::Action_Vantor_zapisz_ustawieniaExecute);
     connect(Action_Plik_Nowe_ustawienia, &QAction::triggered, this, &TForm_Main::Action_Plik_Nowe_ustawieniaExecute);
     connect(Action_Plik_Otworz_ustawienia, &QAction::triggered, this, &TForm_Main::Action_Plik_Otworz_ustawieniaExecute);
     connect(Action_Plik_Zapisz_ustawienia, &QAction::triggered, this, &TForm_Main::Action_Plik_Zapisz_ustawieniaExecute);
@@ -119,7 +120,9 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
     // Factory reset lives in a menu the window never shows.
     Opcje1 = named(MainMenu->addMenu(QString()), "Opcje1");
     Opcje1->menuAction()->setVisible(false);
-    Opcje1->addAction(action("Reset_centrali", Opcje1));
+    QAction* factoryReset = action("Reset_centrali", Opcje1);
+    Opcje1->addAction(factoryReset);
+    connect(factoryReset, &QAction::triggered, this, &TForm_Main::Button_Resetuj_CentraleClick);
 
     Jezyk = named(MainMenu->addMenu(QString()), "Jezyk");
     static constexpr int kMenuOrder[] = {kEnglish, kCzech, kGerman, kPolish, kRussian, kSlovak};
@@ -194,6 +197,8 @@ void TForm_Main::createTopRow(QWidget* client)
     auto* rtsOff = named(new QPushButton(QStringLiteral("Wyłącz RTS"), client), "Button_wylaczRTS");
     rtsOn->hide();
     rtsOff->hide();
+    connect(rtsOn, &QPushButton::clicked, this, &TForm_Main::Button_wlaczRTSClick);
+    connect(rtsOff, &QPushButton::clicked, this, &TForm_Main::Button_wylaczRTSClick);
 
     auto* sorting = named(new QGroupBox(client), "GroupBox1");
     sorting->setGeometry(400, 92, 288, 58);
@@ -218,6 +223,8 @@ void TForm_Main::createTopRow(QWidget* client)
     Button_Zapisz_Dane_Podstawowe = pushButton("Button_Zapisz_Dane_Podstawowe", GroupBox_Zapisz_Odczyt_Vantor);
     deviceButtons->addWidget(Button_Odczytaj_Dane_Podstawowe);
     deviceButtons->addWidget(Button_Zapisz_Dane_Podstawowe);
+    connect(Button_Odczytaj_Dane_Podstawowe, &QPushButton::clicked, this, &TForm_Main::Button_Odczytaj_Dane_PodstawoweClick);
+    connect(Button_Zapisz_Dane_Podstawowe, &QPushButton::clicked, this, &TForm_Main::Action_Vantor_zapisz_ustawieniaExecute);
 }
 
 void TForm_Main::createBottomLine(QWidget* client)

@@ -6,6 +6,7 @@
 #include "main/VisualStyle.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -27,6 +28,24 @@ bool displayAvailable()
 #endif
 }
 
+// The cable driver: --driver wins over MOD_VELINOR_DRIVER, which wins over the platform's own.
+QString chosenDriverLibrary(const QApplication& application)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Configures the call-button modules of door-intercom lines."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption driver(QStringLiteral("driver"),
+                                    QStringLiteral("The D2XX-compatible cable driver library to load."),
+                                    QStringLiteral("path"));
+    parser.addOption(driver);
+    parser.process(application);
+    if (parser.isSet(driver))
+        return parser.value(driver);
+    const QString fromEnvironment = qEnvironmentVariable("MOD_VELINOR_DRIVER");
+    return fromEnvironment.isEmpty() ? defaultDriverLibrary() : fromEnvironment;
+}
+
 } // namespace
 
 int runProgram(int argc, char* argv[])
@@ -39,6 +58,7 @@ int runProgram(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mod-velinor"));
     QApplication::setApplicationVersion(programFileVersion());
+    const QString driverLibrary = chosenDriverLibrary(application);
     applyVisualStyle(application);
 
     const ProgramFolders folders{
@@ -46,14 +66,14 @@ int runProgram(int argc, char* argv[])
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
     };
-    const std::unique_ptr<TForm_Main> Form_Main = createProgramWindows(folders);
+    const std::unique_ptr<TForm_Main> Form_Main = createProgramWindows(folders, driverLibrary);
     Form_Main->splashTimer()->start();
     return application.exec();
 }
 
-std::unique_ptr<TForm_Main> createProgramWindows(const ProgramFolders& folders)
+std::unique_ptr<TForm_Main> createProgramWindows(const ProgramFolders& folders, const QString& driverLibrary)
 {
-    auto Form_Main = std::make_unique<TForm_Main>(folders);
+    auto Form_Main = std::make_unique<TForm_Main>(folders, driverLibrary);
     Form_Main->show();
     if (TForm_Splash* splash = Form_Main->splash())
         splash->raise(); // where no window manager keeps it on top

@@ -12,6 +12,6 @@ int runProgram(int argc, char* argv[]);
 
 // The program's windows in their order: the main window, shown with its splash, then the
 // version-check, about, help and USB-cable windows, hidden and owned by the main window.
-std::unique_ptr<TForm_Main> createProgramWindows(const ProgramFolders& folders);
+std::unique_ptr<TForm_Main> createProgramWindows(const ProgramFolders& folders, const QString& driverLibrary);
 
 } // namespace velinor

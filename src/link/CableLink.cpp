@@ -1,0 +1,106 @@
+#include "link/CableLink.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <thread>
+
+namespace velinor {
+
+using namespace d2xx;
+
+CableLink::CableLink() : pause_([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }) {}
+
+DriverLoad CableLink::Wczytaj_Sterownik(const QString& libraryFile)
+{
+    noCommunication_ = false;
+    open_ = false;
+    Uchwyt_USB = nullptr;
+    const DriverLoad outcome = driver_.load(libraryFile);
+    loaded_ = outcome.status == DriverLoadStatus::kLoaded;
+    noCommunication_ = !loaded_;
+    return outcome;
+}
+
+FT_STATUS CableLink::openByDescription(FT_HANDLE& handle)
+{
+    if (!loaded_)
+        return FT_DEVICE_NOT_FOUND;
+    // The driver takes a writable pointer but only reads the description.
+    char description[sizeof kCableDescription];
+    std::copy(std::begin(kCableDescription), std::end(kCableDescription), description);
+    return driver_.FT_OpenEx(description, FT_OPEN_BY_DESCRIPTION, &handle);
+}
+
+FT_STATUS CableLink::Otworz_USB()
+{
+    const FT_STATUS status = openByDescription(Uchwyt_USB);
+    if (status != FT_OK)
+        return status;
+    driver_.FT_SetBaudRate(Uchwyt_USB, kBaudRate);
+    driver_.FT_SetTimeouts(Uchwyt_USB, kReadTimeoutMs, kWriteTimeoutMs);
+    open_ = true;
+    return FT_OK;
+}
+
+void CableLink::Zamknij_USB()
+{
+    if (!open_)
+        return;
+    driver_.FT_Close(Uchwyt_USB);
+    open_ = false;
+}
+
+void CableLink::Wyslij_USB(const std::uint8_t* bytes, DWORD count)
+{
+    if (!open_)
+        return;
+    DWORD written = 0;
+    driver_.FT_Write(Uchwyt_USB, const_cast<std::uint8_t*>(bytes), count, &written);
+}
+
+void CableLink::Odbierz_USB(std::uint8_t* buffer, DWORD count)
+{
+    if (!open_)
+        return;
+    DWORD received = 0;
+    driver_.FT_Read(Uchwyt_USB, buffer, count, &received);
+}
+
+RtsOutcome CableLink::Ustaw_RTS(bool Kabel_Podlaczony)
+{
+    return driveRts(Kabel_Podlaczony, RtsState::kSet);
+}
+
+RtsOutcome CableLink::Kasuj_RTS(bool Kabel_Podlaczony)
+{
+    return driveRts(Kabel_Podlaczony, RtsState::kCleared);
+}
+
+RtsOutcome CableLink::driveRts(bool Kabel_Podlaczony, RtsState wanted)
+{
+    RtsOutcome outcome;
+    Zamknij_USB();
+    if (!Kabel_Podlaczony)
+        return outcome;
+    if (const FT_STATUS status = openByDescription(Uchwyt_RTS); status != FT_OK) {
+        outcome.failures.push_back({QStringLiteral("Open_USB_Device_By_Device_Description"), status});
+        return outcome;
+    }
+    // Recorded before the line is driven, so that a failing call still turns the next flip round.
+    rtsState_ = wanted;
+    outcome.lineDriven = true;
+    const bool set = wanted == RtsState::kSet;
+    if (const FT_STATUS status = set ? driver_.FT_SetRts(Uchwyt_RTS) : driver_.FT_ClrRts(Uchwyt_RTS); status != FT_OK)
+        outcome.failures.push_back({set ? QStringLiteral("FT_SetRTS") : QStringLiteral("FT_ClrRTS"), status});
+    if (const FT_STATUS status = driver_.FT_Close(Uchwyt_RTS); status != FT_OK)
+        outcome.failures.push_back({QStringLiteral("FT_Close"), status});
+    return outcome;
+}
+
+void CableLink::pause(int ms) const
+{
+    pause_(ms);
+}
+
+} // namespace velinor

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "link/D2xxLibrary.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace velinor {
+
+// How the cable is opened and run; the module speaks at 9600 baud.
+inline constexpr char kCableDescription[] = "TARVELKESTO";
+constexpr d2xx::ULONG kBaudRate = 9600;
+constexpr d2xx::ULONG kReadTimeoutMs = 500;
+constexpr d2xx::ULONG kWriteTimeoutMs = 500;
+
+// The RTS line as the program last drove it.
+enum class RtsState { kNeverDriven, kSet, kCleared };
+
+// A driver call that did not return FT_OK.
+struct FtCallFailure {
+    QString operation;
+    d2xx::FT_STATUS status;
+};
+
+struct RtsOutcome {
+    bool lineDriven = false; // the second open succeeded, so the recorded state changed
+    std::vector<FtCallFailure> failures;
+};
+
+// The only way to the cable driver: binds it, opens and closes the cable, moves bytes and
+// drives RTS. Open only within one handler of a window event. Protocol code takes its pauses
+// here, so that tests can run it on a clock of their own.
+class CableLink {
+public:
+    using Pause = std::function<void(int ms)>;
+
+    CableLink();
+
+    // Binds the driver library; anything but kLoaded puts the link in no-communication mode.
+    DriverLoad Wczytaj_Sterownik(const QString& libraryFile);
+    bool Tryb_bez_komunikacji() const { return noCommunication_; }
+
+    // 0 when the cable is plugged in and free; the line is then set up.
+    d2xx::FT_STATUS Otworz_USB();
+    void Zamknij_USB();
+    bool isOpen() const { return open_; }
+
+    // Statuses and counts are left to the marker bytes of the replies: a closed link moves
+    // nothing, and a short read leaves the buffer's tail as it was.
+    void Wyslij_USB(const std::uint8_t* bytes, d2xx::DWORD count);
+    void Odbierz_USB(std::uint8_t* buffer, d2xx::DWORD count);
+
+    // Close the link, and drive RTS through a handle of its own when the last poll saw the
+    // cable. Both leave the link closed.
+    RtsOutcome Ustaw_RTS(bool Kabel_Podlaczony);
+    RtsOutcome Kasuj_RTS(bool Kabel_Podlaczony);
+    RtsState rtsState() const { return rtsState_; }
+
+    void pause(int ms) const;
+    void setPause(Pause pause) { pause_ = std::move(pause); }
+
+    d2xx::FT_HANDLE Uchwyt_USB = nullptr;
+    d2xx::FT_HANDLE Uchwyt_RTS = nullptr;
+
+private:
+    d2xx::FT_STATUS openByDescription(d2xx::FT_HANDLE& handle);
+    RtsOutcome driveRts(bool Kabel_Podlaczony, RtsState wanted);
+
+    D2xxLibrary driver_;
+    bool loaded_ = false;
+    bool noCommunication_ = false;
+    bool open_ = false;
+    RtsState rtsState_ = RtsState::kNeverDriven;
+    Pause pause_;
+};
+
+} // namespace velinor

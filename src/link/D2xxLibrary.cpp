@@ -1,0 +1,43 @@
+#include "link/D2xxLibrary.h"
+
+#include <QFileInfo>
+
+namespace velinor {
+
+QString defaultDriverLibrary()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("FTD2XX.dll");
+#else
+    return QStringLiteral("libftd2xx.so");
+#endif
+}
+
+DriverLoad D2xxLibrary::load(const QString& fileName)
+{
+    library_.setFileName(fileName);
+    if (!library_.load()) {
+        // A bare name is looked for along the loader's path; failing there means it is absent.
+        const bool givenAsPath = fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\'));
+        const bool present = givenAsPath && QFileInfo::exists(fileName);
+        return {present ? DriverLoadStatus::kLoadFailed : DriverLoadStatus::kNotFound, library_.errorString()};
+    }
+    DriverLoad outcome{DriverLoadStatus::kLoaded, {}};
+    bind(FT_OpenEx, "FT_OpenEx", outcome) && bind(FT_Close, "FT_Close", outcome) && bind(FT_Read, "FT_Read", outcome)
+        && bind(FT_Write, "FT_Write", outcome) && bind(FT_SetBaudRate, "FT_SetBaudRate", outcome)
+        && bind(FT_SetTimeouts, "FT_SetTimeouts", outcome) && bind(FT_SetRts, "FT_SetRts", outcome)
+        && bind(FT_ClrRts, "FT_ClrRts", outcome);
+    return outcome;
+}
+
+template <typename Call>
+bool D2xxLibrary::bind(Call& call, const char* name, DriverLoad& outcome)
+{
+    call = reinterpret_cast<Call>(library_.resolve(name));
+    if (call)
+        return true;
+    outcome = {DriverLoadStatus::kEntryPointMissing, QString::fromLatin1(name)};
+    return false;
+}
+
+} // namespace velinor

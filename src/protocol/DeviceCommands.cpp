@@ -1,0 +1,112 @@
+// Reading, writing and factory-resetting the connected module.
+#include "main/FormMain.h"
+
+#include "lang/MessageBoxFlags.h"
+#include "protocol/BlockCommands.h"
+#include "protocol/Transactions.h"
+#include "settings/ModuleKinds.h"
+
+#include <QApplication>
+
+namespace velinor {
+
+namespace {
+
+const QString kBreak = QStringLiteral("\r\n");
+
+} // namespace
+
+void TForm_Main::Button_Odczytaj_Dane_PodstawoweClick()
+{
+    D1_Vantor_Odczytaj_ustawienia();
+}
+
+void TForm_Main::Action_Vantor_zapisz_ustawieniaExecute()
+{
+    D1_Vantor_Zapisz_ustawienia();
+}
+
+void TForm_Main::Button_Resetuj_CentraleClick()
+{
+    Resetuj_Centrale();
+}
+
+void TForm_Main::D1_Odczytaj_Modul(int wersja)
+{
+    switch (readSettingsBlock(link, Dane_Podstawowe)) {
+    case kDone:
+        D1_Dane_Modulow_z_Tablicy_do_StringGridow(wersja);
+        break;
+    case kRefusedByModule:
+        MessageBox(Teksty.text(143) + QStringLiteral("  ") + kBreak + Teksty.text(136), QString(), kButtonsOk | kIconError);
+        break;
+    default:
+        MessageBox(Teksty.text(134) + kBreak + Teksty.text(136), QString(), kButtonsOk | kIconError);
+        break;
+    }
+}
+
+void TForm_Main::D1_Vantor_Odczytaj_ustawienia()
+{
+    D1_Blokada(true, true);
+    if (Kabel_Podlaczony != 1)
+        MessageBox(Teksty.text(133), QString(), kButtonsOk | kIconWarning);
+    else if (const int module = D1_Sprawdz_podpiete_urzadzenie(); module == kModuleWithoutPanel)
+        warnNoSupportedModule(); // the editor has no panel that could show it
+    else if (module != 0)
+        D1_Odczytaj_Modul(module);
+    endDeviceCommand();
+}
+
+void TForm_Main::D1_Vantor_Zapisz_ustawienia()
+{
+    D1_Blokada(true, true);
+    if (Kabel_Podlaczony != 1)
+        MessageBox(Teksty.text(133), QString(), kButtonsOk | kIconWarning);
+    else if (const int module = D1_Sprawdz_podpiete_urzadzenie(); module == kModuleWithoutPanel)
+        warnNoSupportedModule(); // the editor has no buttons of its own to send it
+    else if (module != 0)
+        writeIdentifiedModule(module);
+    endDeviceCommand();
+}
+
+void TForm_Main::writeIdentifiedModule(int module)
+{
+    D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(module);
+    switch (writeSettingsBlock(link, Dane_Podstawowe)) {
+    case kDone:
+        MessageBox(Teksty.text(144) + kBreak, QString(), kButtonsOk | kIconWarning);
+        break;
+    case kRefusedByModule:
+        MessageBox(Teksty.text(143) + QStringLiteral("  ") + kBreak + Teksty.text(145), QString(), kButtonsOk | kIconError);
+        break;
+    default:
+        MessageBox(Teksty.text(127) + kBreak + Teksty.text(128) + kBreak + Teksty.text(129), QString(),
+                   kButtonsOk | kIconError);
+        break;
+    }
+}
+
+// Every read and write ends here, whatever happened: link closed, waiting input dealt with
+// while the controls are still off, then the window unlocked.
+void TForm_Main::endDeviceCommand()
+{
+    link.Zamknij_USB();
+    QApplication::processEvents();
+    D1_Blokada(false, false);
+}
+
+void TForm_Main::Resetuj_Centrale()
+{
+    if (Kabel_Podlaczony != 1) {
+        MessageBox(Teksty.text(133), QString(), kButtonsOk | kIconWarning);
+        return;
+    }
+    if (MessageBox(Teksty.text(123) + kBreak + Teksty.text(124), QString(), kButtonsYesNo | kIconWarning) != kAnswerYes)
+        return;
+    if (link.Otworz_USB() == d2xx::FT_OK)
+        sendFactoryReset(link);
+    link.Zamknij_USB();
+}
+
+} // namespace velinor
