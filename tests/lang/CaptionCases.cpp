@@ -223,7 +223,7 @@ void LangTest::startGoesOnWhenIniCannotBeWritten()
     const ProgramFolders nowhere{folder.filePath(QStringLiteral("missing")), blocker.fileName(), folder.path()};
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Mod Velinor: cannot save the language in .*")));
-    TForm_Main form(nowhere);
+    TForm_Main form(nowhere, simulatorLibrary());
     QCOMPARE(form.texts().Nr_Jezyka, int(kEnglish));
     QCOMPARE(captionOf(form.findChild<QMenu*>(QStringLiteral("Plik"))), "File");
 

@@ -68,7 +68,7 @@ private slots:
     void startUpCreatesTheInformationWindowsHidden()
     {
         QTemporaryDir folder;
-        const std::unique_ptr<TForm_Main> form = createProgramWindows({folder.path(), folder.filePath("user"), folder.filePath("documents")});
+        const std::unique_ptr<TForm_Main> form = createProgramWindows({folder.path(), folder.filePath("user"), folder.filePath("documents")}, simulatorLibrary());
         QVERIFY(form->isVisible());
         QVERIFY(form->splash() && form->splash()->isVisible());
         QStringList windows;

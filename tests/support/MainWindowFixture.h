@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimulatedCable.h"
 #include "main/FormMain.h"
 
 #include <QFile>
@@ -17,7 +18,8 @@ inline QByteArray iniWithLanguage(int language)
 class MainWindowFixture {
 public:
     // An empty content means no INI file at all.
-    explicit MainWindowFixture(const QByteArray& iniContent = {})
+    explicit MainWindowFixture(const QByteArray& iniContent = {}, const QString& driverLibrary = simulatorLibrary())
+        : driverLibrary_(driverLibrary)
     {
         if (!iniContent.isEmpty()) {
             QFile ini(iniPath());
@@ -34,7 +36,8 @@ public:
     {
         form_.reset();
         form_ = std::make_unique<velinor::TForm_Main>(velinor::ProgramFolders{folder_.path(), folder_.filePath("user"),
-                                                                                folder_.filePath("documents")});
+                                                                                folder_.filePath("documents")},
+                                                        driverLibrary_);
     }
 
     QString folder() const { return folder_.path(); }
@@ -48,5 +51,6 @@ public:
 
 private:
     QTemporaryDir folder_;
+    QString driverLibrary_;
     std::unique_ptr<velinor::TForm_Main> form_;
 };

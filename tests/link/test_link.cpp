@@ -1,0 +1,315 @@
+// The cable link: binding the driver, the link operations, RTS, and the connection monitor.
+#include "MainWindowFixture.h"
+#include "MessageBoxLog.h"
+#include "SimulatedCable.h"
+#include "link/FtErrorText.h"
+#include "link/StatusLamp.h"
+
+#include <QtTest>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace velinor;
+
+namespace {
+
+QString partialDriver()
+{
+    return QStringLiteral(PARTIAL_DRIVER_LIBRARY);
+}
+
+struct BoundLink {
+    CableLink link;
+
+    BoundLink()
+    {
+        if (link.Wczytaj_Sterownik(simulatorLibrary()).status != DriverLoadStatus::kLoaded)
+            qFatal("the simulator does not bind");
+        pauseOnSimulatorClock(link);
+    }
+};
+
+} // namespace
+
+struct RtsButtons {
+    QString setCaption;
+    bool setEnabled;
+    QString clearCaption;
+    bool clearEnabled;
+
+    bool operator==(const RtsButtons&) const = default;
+};
+
+inline RtsButtons buttonsOf(TForm_Main& form)
+{
+    auto* set = form.findChild<QPushButton*>(QStringLiteral("Button_wlaczRTS"));
+    auto* clear = form.findChild<QPushButton*>(QStringLiteral("Button_wylaczRTS"));
+    return {set->text(), set->isEnabled(), clear->text(), clear->isEnabled()};
+}
+
+inline char* toString(const RtsButtons& buttons)
+{
+    return QTest::toString(QStringLiteral("%1 (%2), %3 (%4)")
+                               .arg(buttons.setCaption)
+                               .arg(buttons.setEnabled)
+                               .arg(buttons.clearCaption)
+                               .arg(buttons.clearEnabled));
+}
+
+Q_DECLARE_METATYPE(RtsButtons)
+
+class LinkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { resetSimulatorOnVirtualClock(); }
+
+    void driverBinding_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("simulator") << simulatorLibrary() << int(DriverLoadStatus::kLoaded) << "";
+        QTest::newRow("missing path") << "/nonexistent/libftd2xx.so" << int(DriverLoadStatus::kNotFound) << "";
+        QTest::newRow("missing bare name") << "libno-such-driver.so" << int(DriverLoadStatus::kNotFound) << "";
+        QTest::newRow("not a library") << QStringLiteral(NOT_A_LIBRARY) << int(DriverLoadStatus::kLoadFailed) << "";
+        QTest::newRow("lacks a call") << partialDriver() << int(DriverLoadStatus::kEntryPointMissing) << "FT_ClrRts";
+    }
+
+    void driverBinding()
+    {
+        QFETCH(QString, library);
+        QFETCH(int, status);
+        QFETCH(QString, detail);
+        CableLink link;
+        const DriverLoad outcome = link.Wczytaj_Sterownik(library);
+        QCOMPARE(int(outcome.status), status);
+        if (!detail.isEmpty())
+            QCOMPARE(outcome.detail, detail);
+        QCOMPARE(link.Tryb_bez_komunikacji(), status != int(DriverLoadStatus::kLoaded));
+        // Without a bound driver nothing opens and nothing is called.
+        if (link.Tryb_bez_komunikacji())
+            QCOMPARE(link.Otworz_USB(), d2xx::FT_DEVICE_NOT_FOUND);
+    }
+
+    void openSetsTheLineUpAndTellsWhyItCannot_data()
+    {
+        QTest::addColumn<QString>("cable");
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<QStringList>("calls");
+        const QStringList setUp = {"FT_OpenEx", "FT_SetBaudRate", "FT_SetTimeouts"};
+        QTest::newRow("plugged in") << "" << quint32(d2xx::FT_OK) << setUp;
+        QTest::newRow("absent") << "cable=absent" << quint32(d2xx::FT_DEVICE_NOT_FOUND) << QStringList{"FT_OpenEx"};
+        QTest::newRow("held by another program") << "cable=held" << quint32(d2xx::FT_DEVICE_NOT_OPENED)
+                                                 << QStringList{"FT_OpenEx"};
+    }
+
+    void openSetsTheLineUpAndTellsWhyItCannot()
+    {
+        QFETCH(QString, cable);
+        QFETCH(quint32, status);
+        QFETCH(QStringList, calls);
+        playModule(cable);
+        BoundLink bound;
+        QCOMPARE(bound.link.Otworz_USB(), status);
+        QCOMPARE(bound.link.isOpen(), status == d2xx::FT_OK);
+        QCOMPARE(simulatorCalls(), calls);
+        bound.link.Zamknij_USB();
+        bound.link.Zamknij_USB(); // closing a closed link calls nothing
+        QCOMPARE(simulatorCalls().count(QStringLiteral("FT_Close")), status == d2xx::FT_OK ? 1 : 0);
+        QCOMPARE(kesto_sim_open_handles(), 0);
+    }
+
+    void closedLinkMovesNothing()
+    {
+        BoundLink bound;
+        const std::uint8_t frame[] = {0x1F, 0x01, 0x21};
+        bound.link.Wyslij_USB(frame, 3);
+        std::uint8_t buffer[4] = {0xEE, 0xEE, 0xEE, 0xEE};
+        bound.link.Odbierz_USB(buffer, 4);
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(buffer), 4), QByteArray(4, char(0xEE)));
+        QCOMPARE(simulatorCalls(), QStringList());
+    }
+
+    void shortReadLeavesTheBufferTail()
+    {
+        BoundLink bound;
+        QCOMPARE(bound.link.Otworz_USB(), d2xx::FT_OK);
+        const std::uint8_t query[] = {0x1F, 0x01, 0x21};
+        for (int i = 0; i < 5; ++i)
+            bound.link.Wyslij_USB(query, 3); // five one-byte answers
+        std::uint8_t buffer[12];
+        std::fill(std::begin(buffer), std::end(buffer), 0xEE);
+        const long long start = kesto_sim_now_ms();
+        bound.link.Odbierz_USB(buffer, 12);
+        QCOMPARE(kesto_sim_now_ms() - start, 500);
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(buffer), 12), QByteArray(5, char(10)) + QByteArray(7, char(0xEE)));
+    }
+
+    void driverErrorTexts_data()
+    {
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1") << 1u << "FT_SetRTS - Invalid Handle...";
+        QTest::newRow("2") << 2u << "FT_SetRTS - Device Not Found....";
+        QTest::newRow("3") << 3u << "FT_SetRTS - Device Not Opened...";
+        QTest::newRow("4") << 4u << "FT_SetRTS - General IO Error...";
+        QTest::newRow("5") << 5u << "FT_SetRTS - Insufficient Resources...";
+        QTest::newRow("6") << 6u << "FT_SetRTS - Invalid Parameter ...";
+        QTest::newRow("beyond the published ones") << 18u << "FT_SetRTS - Status 18...";
+    }
+
+    void driverErrorTexts()
+    {
+        QFETCH(quint32, status);
+        QFETCH(QString, text);
+        QCOMPARE(ftErrorText(QStringLiteral("FT_SetRTS"), status), text);
+    }
+
+    // The hidden RTS buttons through the main window: captions, enabled states and errors.
+    void rtsButtons_data()
+    {
+        QTest::addColumn<QString>("cable");
+        QTest::addColumn<bool>("cableSeen");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<RtsButtons>("buttons");
+        QTest::addColumn<QStringList>("errors");
+        QTest::addColumn<int>("line");
+        const RtsButtons start{"Włącz RTS", true, "Wyłącz RTS", true};
+        const RtsButtons set{"RTS ustawiony", false, "Kasuj RTS", true};
+        const RtsButtons cleared{"Ustaw RTS", true, "RTS skasowany", false};
+        QTest::newRow("set") << "" << true << QStringList{"Button_wlaczRTS"} << set << QStringList() << 1;
+        QTest::newRow("set, then cleared")
+            << "" << true << QStringList{"Button_wlaczRTS", "Button_wylaczRTS"} << cleared << QStringList() << 0;
+        QTest::newRow("no cable at the last poll: nothing tried") << "" << false << QStringList{"Button_wlaczRTS"}
+                                                                  << start << QStringList() << 0;
+        QTest::newRow("cable gone since the poll") << "cable=absent" << true << QStringList{"Button_wlaczRTS"} << start
+                                                   << QStringList{"Open_USB_Device_By_Device_Description - Device Not Found...."}
+                                                   << 0;
+    }
+
+    void rtsButtons()
+    {
+        QFETCH(QString, cable);
+        QFETCH(bool, cableSeen);
+        QFETCH(QStringList, clicks);
+        QFETCH(RtsButtons, buttons);
+        QFETCH(QStringList, errors);
+        QFETCH(int, line);
+        MainWindowFixture window;
+        TForm_Main& form = window.form();
+        form.Timer_USBTimer();
+        QCOMPARE(form.Kabel_Podlaczony, quint8(1));
+        form.Kabel_Podlaczony = cableSeen ? 1 : 0;
+        playModule(cable);
+        kesto_sim_clear_trace();
+        MessageBoxLog boxes;
+        for (const QString& name : clicks)
+            form.findChild<QPushButton*>(name)->click();
+        QCOMPARE(buttonsOf(form), buttons);
+        QCOMPARE(boxes.texts(), errors);
+        for (const MessageBoxLog::Shown& box : boxes.boxes)
+            QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(kesto_sim_rts(), line);
+        QCOMPARE(kesto_sim_open_handles(), 0);
+        if (!cableSeen)
+            QCOMPARE(simulatorCalls(), QStringList());
+    }
+
+    // The lamp, its two labels and the flag follow the cable from one poll to the next.
+    void monitorFollowsTheCable()
+    {
+        MainWindowFixture window;
+        TForm_Main& form = window.form();
+        auto* lamp = form.findChild<StatusLamp*>(QStringLiteral("StatusBar"));
+        auto* connection = form.findChild<QLabel*>(QStringLiteral("Label_statusbar1"));
+        auto* module = form.findChild<QLabel*>(QStringLiteral("Label2_statusbar1"));
+        QCOMPARE(connection->text(), QStringLiteral("info"));
+        QVERIFY(!form.usbTimer()->isActive());
+
+        const struct {
+            int cable;
+            QColor lamp;
+            int flag;
+            int text;
+        } polls[] = {
+            {KESTO_SIM_CABLE_PRESENT, StatusLamp::kCablePresent, 1, 170},
+            {KESTO_SIM_CABLE_ABSENT, StatusLamp::kCableAbsent, 0, 171},
+            {KESTO_SIM_CABLE_PRESENT, StatusLamp::kCablePresent, 1, 170},
+            {KESTO_SIM_CABLE_HELD, StatusLamp::kCableAbsent, 0, 171},
+        };
+        for (const auto& poll : polls) {
+            module->setText(QStringLiteral("Connected module version Nona"));
+            kesto_sim_set_cable(poll.cable);
+            form.Timer_USBTimer();
+            QCOMPARE(lamp->color(), poll.lamp);
+            QCOMPARE(form.Kabel_Podlaczony, quint8(poll.flag));
+            QCOMPARE(connection->text(), form.texts().text(poll.text));
+            // Only a missing cable clears the module's description.
+            QCOMPARE(module->text(), poll.flag ? QStringLiteral("Connected module version Nona") : QString());
+            lamp->repaint();
+            QCOMPARE(lamp->color(), poll.lamp);
+        }
+        QCOMPARE(kesto_sim_open_handles(), 0);
+    }
+
+    void splashEndStartsTheMonitorWithOnePoll()
+    {
+        MainWindowFixture window;
+        kesto_sim_clear_trace();
+        window.form().Timer_SplashTimer();
+        QVERIFY(window.form().usbTimer()->isActive());
+        QCOMPARE(window.form().usbTimer()->interval(), 100);
+        QCOMPARE(simulatorCalls(), QStringList({"FT_OpenEx", "FT_SetBaudRate", "FT_SetTimeouts", "FT_Close"}));
+        QCOMPARE(window.form().Kabel_Podlaczony, quint8(1));
+    }
+
+    // Without a usable driver the program starts, says so, and never touches a cable.
+    void startWithoutDriver_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QStringList>("messages"); // before slot 151
+        QTest::newRow("missing") << "/nonexistent/libftd2xx.so" << QStringList();
+        QTest::newRow("not a library") << QStringLiteral(NOT_A_LIBRARY) << QStringList{"Uwaga! Tryb bez komunikacji"};
+        QTest::newRow("lacks a call") << partialDriver()
+                                      << QStringList{QStringLiteral("The driver library \"%1\" has no entry point FT_ClrRts.")
+                                                         .arg(partialDriver())};
+    }
+
+    void startWithoutDriver()
+    {
+        QFETCH(QString, library);
+        QFETCH(QStringList, messages);
+        MessageBoxLog boxes(QMessageBox::Yes); // Yes to the question when closing
+        MainWindowFixture window({}, library);
+        TForm_Main& form = window.form();
+        QCOMPARE(boxes.texts(), messages + QStringList{"Install the USB driver!"});
+        for (const MessageBoxLog::Shown& box : boxes.boxes) {
+            QCOMPARE(box.icon, QMessageBox::NoIcon);
+            QCOMPARE(box.title, QStringLiteral("Mod Velinor v1.2"));
+        }
+        QVERIFY(form.link.Tryb_bez_komunikacji());
+
+        form.Timer_SplashTimer();
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label_statusbar1"))->text(), QStringLiteral("info"));
+        QCOMPARE(form.findChild<StatusLamp*>(QStringLiteral("StatusBar"))->color(), StatusLamp::kIdle);
+        QCOMPARE(form.Kabel_Podlaczony, quint8(0));
+
+        QVERIFY(form.close());
+        QCOMPARE(simulatorCalls(), QStringList());
+    }
+
+    void closingClosesAnOpenLink()
+    {
+        MainWindowFixture window;
+        TForm_Main& form = window.form();
+        QCOMPARE(form.link.Otworz_USB(), d2xx::FT_OK);
+        MessageBoxLog closing(QMessageBox::Yes);
+        QVERIFY(form.close());
+        QVERIFY(!form.link.isOpen());
+        QCOMPARE(kesto_sim_open_handles(), 0);
+    }
+};
+
+QTEST_MAIN(LinkTest)
+#include "test_link.moc"

@@ -1,0 +1,273 @@
+// The read, write and factory-reset commands through the main window on the simulated module.
+#include "ProtocolTest.h"
+
+#include "ConnectedWindow.h"
+#include "MessageBoxLog.h"
+#include "link/StatusLamp.h"
+#include "settings/ModuleEditorPage.h"
+
+#include <QtTest>
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace velinor;
+
+namespace {
+
+const QString kBreak = QStringLiteral("\r\n");
+
+unsigned char* data(QByteArray& bytes)
+{
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+// The module's block: its code and buttons numbered from 100 up, so that every byte shows.
+void numberModule(int code)
+{
+    QByteArray block(11, '\0');
+    block[0] = static_cast<char>(code);
+    for (int button = 1; button <= 10; ++button)
+        block[button] = static_cast<char>(100 + button);
+    kesto_sim_set_block(data(block));
+}
+
+} // namespace
+
+void ProtocolTest::readFillsThePanelOfTheModule_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Duo") << 2 << 2 << "Duo";
+    QTest::newRow("Hexa") << 6 << 6 << "Hexa";
+    QTest::newRow("Deka") << 8 << 10 << "Deka";
+    QTest::newRow("Nona") << 9 << 9 << "Nona";
+    QTest::newRow("Deka-S") << 10 << 10 << "Deka-S";
+}
+
+void ProtocolTest::readFillsThePanelOfTheModule()
+{
+    QFETCH(int, code);
+    QFETCH(int, panel);
+    QFETCH(QString, name);
+    kesto_sim_set_identity(code);
+    numberModule(code);
+    ConnectedWindow window;
+    MessageBoxLog boxes;
+    window.form().findChild<QPushButton*>(QStringLiteral("Button_Odczytaj_Dane_Podstawowe"))->click();
+
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(window.form().Wybrany_Modul, panel);
+    QCOMPARE(window.form().Typ_Podpietego_Modulu, code);
+    QVERIFY(window.form().findChild<QRadioButton*>(panelNames(panel).radioButton)->isChecked());
+    for (int button = 1; button <= panel; ++button)
+        QCOMPARE(window.form().callNumbers.callNumber(panel, button), 100 + button);
+    QCOMPARE(window.statusLine(), window.text(169) + name);
+    QVERIFY(window.endedCleanly());
+}
+
+void ProtocolTest::readFailures_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QList<int>>("texts"); // the slots of the one box, in order
+    QTest::addColumn<bool>("readFrameSent");
+    QTest::newRow("module refuses the block") << "refuse-read" << QList<int>{143, 136} << true;
+    QTest::newRow("module silent after identifying") << "ignore=2:100" << QList<int>{134, 136} << true;
+    QTest::newRow("cable pulled during the read") << "pull-after=6" << QList<int>{134, 136} << true;
+    QTest::newRow("no module answers") << "silent" << QList<int>{131, 142} << false;
+    QTest::newRow("unsupported code stops after the warning") << "identity=3" << QList<int>{131, 142} << false;
+    QTest::newRow("module without a panel") << "identity=7" << QList<int>{131, 142} << false;
+    QTest::newRow("cable cannot be opened") << "cable=absent" << QList<int>{132} << false;
+}
+
+void ProtocolTest::readFailures()
+{
+    QFETCH(QString, module);
+    QFETCH(QList<int>, texts);
+    QFETCH(bool, readFrameSent);
+    ConnectedWindow window;
+    playModule(module);
+    const QList<int> editorBefore = window.editor();
+    MessageBoxLog boxes;
+    window.form().D1_Vantor_Odczytaj_ustawienia();
+
+    const QHash<int, QString> joins = {{143, QStringLiteral("  ") + kBreak}, {134, kBreak}, {131, kBreak + kBreak}};
+    QString expected;
+    for (int slot : texts)
+        expected += window.text(slot) + joins.value(slot);
+    QCOMPARE(boxes.texts(), QStringList{expected});
+    QCOMPARE(boxes.boxes.first().icon, texts.first() == 143 || texts.first() == 134 ? QMessageBox::Critical
+                                                                                     : QMessageBox::Warning);
+    QCOMPARE(window.editor(), editorBefore);
+    QCOMPARE(simulatorWritten().contains(QByteArray::fromHex("0B000C")), readFrameSent);
+    QVERIFY(window.endedCleanly());
+}
+
+void ProtocolTest::writeOutcomes_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("message"); // slots joined as the box shows them
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QByteArray>("moduleBlock");
+    QTest::addColumn<QByteArray>("afterIdentification");
+
+    const QByteArray untouched = QByteArray::fromHex("0A0102030405060708090A");
+    const QByteArray written = QByteArray::fromHex("0A15161718191A1B1C1D1E"); // the editor's 21 to 30
+    const QByteArray whole = QByteArray::fromHex("0C000D") + written;
+    QTest::newRow("saved") << "" << "144|" << int(QMessageBox::Warning) << written << whole;
+    QTest::newRow("Duo gets its two buttons and the rest off")
+        << "identity=2" << "144|" << int(QMessageBox::Warning) << QByteArray::fromHex("0215160000000000000000")
+        << QByteArray::fromHex("0C000D0215160000000000000000");
+    QTest::newRow("refused sends no data byte") << "refuse-write" << "143  |145" << int(QMessageBox::Critical)
+                                                << untouched << QByteArray::fromHex("0C000D");
+    QTest::newRow("never acknowledged, four times") << "no-ack" << "127|128|129" << int(QMessageBox::Critical)
+                                                    << written << whole + whole + whole + whole;
+    QTest::newRow("no module answers") << "silent" << "131||142" << int(QMessageBox::Warning) << untouched
+                                       << QByteArray();
+    QTest::newRow("unsupported code warned once") << "identity=3" << "131||142" << int(QMessageBox::Warning)
+                                                  << QByteArray::fromHex("030102030405060708090A") << QByteArray();
+    QTest::newRow("module without a panel gets nothing") << "identity=7" << "131||142" << int(QMessageBox::Warning)
+                                                         << QByteArray::fromHex("0E0102030405060708090A")
+                                                         << QByteArray();
+    QTest::newRow("cable cannot be opened") << "cable=absent" << "132" << int(QMessageBox::Warning) << untouched
+                                            << QByteArray();
+}
+
+void ProtocolTest::writeOutcomes()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, message);
+    QFETCH(int, icon);
+    QFETCH(QByteArray, moduleBlock);
+    QFETCH(QByteArray, afterIdentification);
+    ConnectedWindow window;
+    playModule(module);
+    for (int panel : {10, 2})
+        for (int button = 1; button <= panel; ++button)
+            window.form().callNumbers.setCallNumber(panel, button, 20 + button);
+    MessageBoxLog boxes;
+    window.form().findChild<QPushButton*>(QStringLiteral("Button_Zapisz_Dane_Podstawowe"))->click();
+
+    QStringList parts;
+    for (const QString& part : message.split(QLatin1Char('|')))
+        parts.append(part.isEmpty() ? QString() : window.text(part.left(3).toInt()) + part.mid(3));
+    QCOMPARE(boxes.texts(), QStringList{parts.join(kBreak)});
+    QCOMPARE(int(boxes.boxes.first().icon), icon);
+    QCOMPARE(simulatorBlock(), moduleBlock);
+    const QByteArray sent = simulatorWritten();
+    QCOMPARE(sent.mid(sent.lastIndexOf(QByteArray::fromHex("1F0121")) + 3), afterIdentification);
+    QVERIFY(window.endedCleanly());
+}
+
+void ProtocolTest::commandsWithoutCableAnswerNoCable_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("noCommunication");
+    for (const char* command : {"read", "write", "reset"}) {
+        QTest::addRow("%s, no cable at the last poll", command) << command << false;
+        QTest::addRow("%s, no-communication mode", command) << command << true;
+    }
+}
+
+void ProtocolTest::commandsWithoutCableAnswerNoCable()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, noCommunication);
+    MessageBoxLog boxes;
+    playModule(QStringLiteral("cable=absent"));
+    MainWindowFixture window({}, noCommunication ? QStringLiteral("/nonexistent/libftd2xx.so") : simulatorLibrary());
+    TForm_Main& form = window.form();
+    form.Timer_USBTimer();
+    QCOMPARE(form.Kabel_Podlaczony, quint8(0));
+    kesto_sim_set_cable(KESTO_SIM_CABLE_PRESENT); // plugged in after the poll: too late
+    kesto_sim_clear_trace();
+    boxes.boxes.clear();
+
+    if (command == QLatin1String("read"))
+        form.findChild<QPushButton*>(QStringLiteral("Button_Odczytaj_Dane_Podstawowe"))->click();
+    else if (command == QLatin1String("write"))
+        form.findChild<QAction*>(QStringLiteral("Action_Vantor_zapisz_ustawienia"))->trigger();
+    else
+        form.findChild<QAction*>(QStringLiteral("Reset_centrali"))->trigger();
+
+    QCOMPARE(boxes.texts(), QStringList{form.texts().text(133)});
+    QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
+    QCOMPARE(simulatorCalls(), QStringList());
+    QVERIFY(!form.Blokada_Wlaczona);
+}
+
+void ProtocolTest::factoryReset_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("Yes sends the reset frame") << true;
+    QTest::newRow("No sends nothing") << false;
+}
+
+void ProtocolTest::factoryReset()
+{
+    QFETCH(bool, confirmed);
+    QByteArray renumbered = QByteArray::fromHex("0A0909090909090909090A");
+    kesto_sim_set_block(data(renumbered));
+    ConnectedWindow window;
+    MessageBoxLog boxes(confirmed ? QMessageBox::Yes : QMessageBox::No);
+    window.form().findChild<QAction*>(QStringLiteral("Reset_centrali"))->trigger();
+
+    QCOMPARE(boxes.texts(), QStringList{window.text(123) + kBreak + window.text(124)});
+    QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
+    QCOMPARE(simulatorWritten(), confirmed ? QByteArray::fromHex("22AACD") : QByteArray());
+    QVERIFY(!simulatorCalls().contains(QStringLiteral("FT_Read")));
+    QCOMPARE(simulatorBlock(), confirmed ? QByteArray::fromHex("0A0102030405060708090A") : renumbered);
+    QCOMPARE(kesto_sim_open_handles(), 0);
+}
+
+void ProtocolTest::monitorStandsStillWhileLocked()
+{
+    ConnectedWindow window;
+    TForm_Main& form = window.form();
+    auto* lamp = form.findChild<StatusLamp*>(QStringLiteral("StatusBar"));
+    form.usbTimer()->start();
+    QCOMPARE(lamp->color(), StatusLamp::kCablePresent);
+
+    MessageBoxLog boxes;
+    bool timerRanDuringCommand = true;
+    boxes.whileOpen([&] {
+        timerRanDuringCommand = form.usbTimer()->isActive();
+        kesto_sim_set_cable(KESTO_SIM_CABLE_ABSENT); // pulled while the outcome is on screen
+        QTest::qWait(300);                           // three intervals of the monitor
+    });
+    form.D1_Vantor_Zapisz_ustawienia();
+    QCOMPARE(boxes.texts(), QStringList{window.text(144) + kBreak});
+    QVERIFY(!timerRanDuringCommand);
+    QCOMPARE(lamp->color(), StatusLamp::kCablePresent);
+    QCOMPARE(form.Kabel_Podlaczony, quint8(1));
+
+    QVERIFY(form.usbTimer()->isActive());
+    QTRY_COMPARE(lamp->color(), StatusLamp::kCableAbsent);
+}
+
+void ProtocolTest::installerSessionReadRenumberWriteReadBack()
+{
+    ConnectedWindow window;
+    TForm_Main& form = window.form();
+    MessageBoxLog boxes;
+    form.D1_Vantor_Odczytaj_ustawienia();
+    QCOMPARE(simulatorBlock(), QByteArray::fromHex("0A0102030405060708090A"));
+
+    form.findChild<QComboBox*>(QStringLiteral("D1_ComboBox_Wejscie_dodatkowe"))->setCurrentIndex(40);
+    form.SpinButton1UpClick();
+    QByteArray renumbered(1, char(10));
+    for (int button = 1; button <= 10; ++button)
+        renumbered.append(char(form.callNumbers.callNumber(10, button)));
+    QVERIFY(renumbered != QByteArray::fromHex("0A0102030405060708090A"));
+    form.D1_Vantor_Zapisz_ustawienia();
+    QCOMPARE(boxes.texts(), QStringList{window.text(144) + kBreak});
+    QCOMPARE(simulatorBlock(), renumbered);
+
+    form.D1_Wyczysc_Zakladki();
+    form.D1_Vantor_Odczytaj_ustawienia();
+    QCOMPARE(boxes.texts().size(), 1);
+    for (int button = 1; button <= 10; ++button)
+        QCOMPARE(form.callNumbers.callNumber(10, button), int(quint8(renumbered[button])));
+    QVERIFY(window.endedCleanly());
+}

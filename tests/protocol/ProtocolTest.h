@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+// Frames, transactions and identification on the simulated module's virtual clock, and the
+// device commands of the main window.
+class ProtocolTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    // Frames and transactions
+    void frameCheckByteForEveryBlockNumber_data();
+    void frameCheckByteForEveryBlockNumber();
+    void identityQuery_data();
+    void identityQuery();
+    void readBlock_data();
+    void readBlock();
+    void writeBlock_data();
+    void writeBlock();
+    void factoryResetFrameIsSentBare();
+    void repeatedBlockCommands_data();
+    void repeatedBlockCommands();
+
+    // Identification
+    void identification_data();
+    void identification();
+    void silentIdentificationsFlipRtsOneWayAndBack();
+
+    // Device commands through the main window
+    void readFillsThePanelOfTheModule_data();
+    void readFillsThePanelOfTheModule();
+    void readFailures_data();
+    void readFailures();
+    void writeOutcomes_data();
+    void writeOutcomes();
+    void commandsWithoutCableAnswerNoCable_data();
+    void commandsWithoutCableAnswerNoCable();
+    void factoryReset_data();
+    void factoryReset();
+    void monitorStandsStillWhileLocked();
+    void installerSessionReadRenumberWriteReadBack();
+};

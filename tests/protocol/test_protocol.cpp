@@ -1,0 +1,12 @@
+#include "ProtocolTest.h"
+
+#include "SimulatedCable.h"
+
+#include <QtTest>
+
+void ProtocolTest::init()
+{
+    resetSimulatorOnVirtualClock();
+}
+
+QTEST_MAIN(ProtocolTest)
