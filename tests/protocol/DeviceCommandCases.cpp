@@ -123,6 +123,8 @@ void ProtocolTest::writeOutcomes_data()
                                                 << untouched << QByteArray::fromHex("0C000D");
     QTest::newRow("never acknowledged, four times") << "no-ack" << "127|128|129" << int(QMessageBox::Critical)
                                                     << written << whole + whole + whole + whole;
+    QTest::newRow("cable pulled during the data") << "pull-after=10" << "127|128|129" << int(QMessageBox::Critical)
+                                                  << untouched << QByteArray::fromHex("0C000D0A151617");
     QTest::newRow("no module answers") << "silent" << "131||142" << int(QMessageBox::Warning) << untouched
                                        << QByteArray();
     QTest::newRow("unsupported code warned once") << "identity=3" << "131||142" << int(QMessageBox::Warning)
