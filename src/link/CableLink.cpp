@@ -13,7 +13,6 @@ CableLink::CableLink() : pause_([](int ms) { std::this_thread::sleep_for(std::ch
 
 DriverLoad CableLink::Wczytaj_Sterownik(const QString& libraryFile)
 {
-    noCommunication_ = false;
     open_ = false;
     Uchwyt_USB = nullptr;
     const DriverLoad outcome = driver_.load(libraryFile);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "lang/LanguageSetting.h"
-#include "link/CableLink.h"
 #include "lang/ProgramTitle.h"
 #include "lang/StandardTexts.h"
 #include "lang/TextTable.h"
+#include "link/CableLink.h"
 #include "main/FormSplash.h"
 #include "settings/BasicDataBlock.h"
 #include "settings/CallNumberModel.h"
@@ -160,6 +160,7 @@ private:
     void FormClose();
     void showRtsOutcome(const RtsOutcome& outcome);
     void warnNoSupportedModule();
+    void runOnIdentifiedModule(void (TForm_Main::*transfer)(int module));
     void writeIdentifiedModule(int module);
     void endDeviceCommand();
     void chooseLanguage(int language);

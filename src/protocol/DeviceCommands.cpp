@@ -48,25 +48,25 @@ void TForm_Main::D1_Odczytaj_Modul(int wersja)
 
 void TForm_Main::D1_Vantor_Odczytaj_ustawienia()
 {
-    D1_Blokada(true, true);
-    if (Kabel_Podlaczony != 1)
-        MessageBox(Teksty.text(133), QString(), kButtonsOk | kIconWarning);
-    else if (const int module = D1_Sprawdz_podpiete_urzadzenie(); module == kModuleWithoutPanel)
-        warnNoSupportedModule(); // the editor has no panel that could show it
-    else if (module != 0)
-        D1_Odczytaj_Modul(module);
-    endDeviceCommand();
+    runOnIdentifiedModule(&TForm_Main::D1_Odczytaj_Modul);
 }
 
 void TForm_Main::D1_Vantor_Zapisz_ustawienia()
+{
+    runOnIdentifiedModule(&TForm_Main::writeIdentifiedModule);
+}
+
+// The frame of the read and the write: the window locked throughout, the cable checked and the
+// module identified first, and every path ending in endDeviceCommand.
+void TForm_Main::runOnIdentifiedModule(void (TForm_Main::*transfer)(int module))
 {
     D1_Blokada(true, true);
     if (Kabel_Podlaczony != 1)
         MessageBox(Teksty.text(133), QString(), kButtonsOk | kIconWarning);
     else if (const int module = D1_Sprawdz_podpiete_urzadzenie(); module == kModuleWithoutPanel)
-        warnNoSupportedModule(); // the editor has no buttons of its own to send it
+        warnNoSupportedModule(); // the editor has no panel to show it or to fill it from
     else if (module != 0)
-        writeIdentifiedModule(module);
+        (this->*transfer)(module);
     endDeviceCommand();
 }
 

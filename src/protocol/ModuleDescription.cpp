@@ -14,8 +14,7 @@ void TForm_Main::D1_Opisz_wersje()
 {
     auto* status = control<QLabel>(QStringLiteral("Label2_statusbar1"));
     if (Typ_Podpietego_Modulu == 0) {
-        MessageBox(Teksty.text(131) + QStringLiteral("\r\n\r\n") + Teksty.text(142), QString(),
-                   kButtonsOk | kIconWarning);
+        warnNoSupportedModule();
         status->setText(Teksty.text(131));
         return;
     }
@@ -30,6 +29,11 @@ void TForm_Main::D1_Opisz_wersje()
         RadioGroup1Click();
     }
     status->setText(Teksty.text(169) + QLatin1String(kind->name));
+}
+
+void TForm_Main::warnNoSupportedModule()
+{
+    MessageBox(Teksty.text(131) + QStringLiteral("\r\n\r\n") + Teksty.text(142), QString(), kButtonsOk | kIconWarning);
 }
 
 } // namespace velinor

@@ -4,8 +4,6 @@
 #include "lang/MessageBoxFlags.h"
 #include "protocol/Identification.h"
 
-#include <QApplication>
-
 namespace velinor {
 
 int TForm_Main::D1_Sprawdz_podpiete_urzadzenie()
@@ -19,19 +17,11 @@ int TForm_Main::D1_Sprawdz_podpiete_urzadzenie()
     }
     Numer_Wersji = identification.Numer_Wersji;
     D1_Opisz_wersje();
-    if (Typ_Podpietego_Modulu == 0) {
-        link.Zamknij_USB();
-        QApplication::processEvents();
-        D1_Blokada(false, false);
-    }
     // An unsupported answer ends the command here, as no answer does: the user has been warned,
     // and the link is closed.
+    if (Typ_Podpietego_Modulu == 0)
+        endDeviceCommand();
     return Typ_Podpietego_Modulu;
-}
-
-void TForm_Main::warnNoSupportedModule()
-{
-    MessageBox(Teksty.text(131) + QStringLiteral("\r\n\r\n") + Teksty.text(142), QString(), kButtonsOk | kIconWarning);
 }
 
 } // namespace velinor
