@@ -1,7 +1,6 @@
 #include "SimTrace.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace velinor::sim {
 
@@ -32,19 +31,6 @@ bool SimTrace::setFile(const std::string& path)
         return true;
     file_.open(path, std::ios::app);
     return file_.is_open();
-}
-
-std::string hexBytes(const std::uint8_t* bytes, std::size_t count)
-{
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        char digits[4];
-        std::snprintf(digits, sizeof digits, "%02X", bytes[i]);
-        if (i > 0)
-            text += ' ';
-        text += digits;
-    }
-    return text;
 }
 
 } // namespace velinor::sim

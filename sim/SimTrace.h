@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HexBytes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -25,8 +27,5 @@ private:
     std::vector<std::uint8_t> written_;
     std::ofstream file_;
 };
-
-// "1F 01 21": bytes in upper-case hex, separated by spaces.
-std::string hexBytes(const std::uint8_t* bytes, std::size_t count);
 
 } // namespace velinor::sim
