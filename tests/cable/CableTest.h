@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+// The Linux cable driver on a fake sysfs tree whose cable is a pseudo-terminal, and the whole
+// program over that driver with the module simulator on the far end of the wire.
+class CableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Finding and opening the cable
+    void openByDescription_data();
+    void openByDescription();
+    void openFailureIsToldOnceEachTimeItsReasonChanges();
+
+    // The open port
+    void portIsRawEightNoneOneWithoutFlowControl();
+    void readEndsAtTheTimeOutWithTheTailUntouched_data();
+    void readEndsAtTheTimeOutWithTheTailUntouched();
+    void readOfTrickledBytesStillEndsAtTheTimeOut();
+    void oneHandleAtATime();
+    void pulledCableFailsTheTransfers();
+};

@@ -1,0 +1,5 @@
+#include "CableTest.h"
+
+#include <QtTest>
+
+QTEST_MAIN(CableTest)

@@ -1,0 +1,184 @@
+#include "SerialPort.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace velinor::tty {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+OpenFailure failureOf(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return OpenFailure::kMissing;
+    case EBUSY:
+    case EWOULDBLOCK:
+        return OpenFailure::kHeld;
+    case EACCES:
+    case EPERM:
+        return OpenFailure::kPermission;
+    default:
+        return OpenFailure::kOther;
+    }
+}
+
+speed_t speedOf(unsigned baud)
+{
+    switch (baud) {
+    case 300: return B300;
+    case 600: return B600;
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    case 230400: return B230400;
+    case 460800: return B460800;
+    case 921600: return B921600;
+    default: return B0;
+    }
+}
+
+// Raw 8N1 at 9600 baud, no flow control. HUPCL is off so that closing leaves the RTS line
+// where the program drove it.
+bool makeRawLine(int descriptor)
+{
+    termios line{};
+    if (tcgetattr(descriptor, &line) != 0)
+        return false;
+    cfmakeraw(&line);
+    line.c_iflag &= ~(IXON | IXOFF | IXANY);
+    line.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS | HUPCL);
+    line.c_cflag |= CS8 | CLOCAL | CREAD;
+    line.c_cc[VMIN] = 0;
+    line.c_cc[VTIME] = 0;
+    cfsetspeed(&line, B9600);
+    return tcsetattr(descriptor, TCSANOW, &line) == 0 && tcflush(descriptor, TCIOFLUSH) == 0;
+}
+
+// What is left of the time-out, in whole milliseconds rounded up; -1 waits for ever.
+int remainingMs(Clock::time_point deadline, unsigned timeoutMs)
+{
+    if (timeoutMs == 0)
+        return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Waits for `events` until the deadline: 1 ready, 0 timed out, -1 the port hung up or failed.
+int waitFor(int descriptor, short events, Clock::time_point deadline, unsigned timeoutMs)
+{
+    for (;;) {
+        const int waitMs = remainingMs(deadline, timeoutMs);
+        if (waitMs == 0)
+            return 0;
+        pollfd watched{descriptor, events, 0};
+        const int ready = poll(&watched, 1, waitMs);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            return -1;
+        if (ready == 0)
+            continue; // the loop sees the deadline pass
+        // Bytes that came before a hang-up are still read; the read after them sees the end.
+        if (watched.revents & events)
+            return 1;
+        return -1;
+    }
+}
+
+} // namespace
+
+SerialPort::Opening SerialPort::open(const std::string& node)
+{
+    const int descriptor = ::open(node.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return {nullptr, failureOf(errno), errno};
+    // TIOCEXCL keeps other programs out, but not root; the lock also tells when another
+    // program that locks, or another handle of ours, has the port.
+    int error = 0;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 || ioctl(descriptor, TIOCEXCL) != 0 || !makeRawLine(descriptor))
+        error = errno;
+    if (error != 0) {
+        ::close(descriptor);
+        return {nullptr, failureOf(error), error};
+    }
+    return {new SerialPort(descriptor, node), OpenFailure::kNone, 0};
+}
+
+SerialPort::~SerialPort()
+{
+    // The exclusive flag belongs to the tty, not to this descriptor: clear it for the next open.
+    ioctl(descriptor_, TIOCNXCL);
+    ::close(descriptor_);
+}
+
+bool SerialPort::setBaudRate(unsigned baud)
+{
+    const speed_t speed = speedOf(baud);
+    termios line{};
+    if (speed == B0 || tcgetattr(descriptor_, &line) != 0)
+        return false;
+    cfsetspeed(&line, speed);
+    return tcsetattr(descriptor_, TCSANOW, &line) == 0;
+}
+
+TransferEnd SerialPort::read(std::uint8_t* buffer, std::size_t count, unsigned timeoutMs, std::size_t& done)
+{
+    done = 0;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (done < count) {
+        const int ready = waitFor(descriptor_, POLLIN, deadline, timeoutMs);
+        if (ready == 0)
+            return TransferEnd::kTimedOut;
+        if (ready < 0)
+            return TransferEnd::kLost;
+        const ssize_t got = ::read(descriptor_, buffer + done, count - done);
+        if (got > 0)
+            done += static_cast<std::size_t>(got);
+        else if (got == 0 || (errno != EAGAIN && errno != EINTR))
+            return TransferEnd::kLost; // end of file on a tty: it hung up
+    }
+    return TransferEnd::kComplete;
+}
+
+TransferEnd SerialPort::write(const std::uint8_t* bytes, std::size_t count, unsigned timeoutMs, std::size_t& done)
+{
+    done = 0;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (done < count) {
+        const int ready = waitFor(descriptor_, POLLOUT, deadline, timeoutMs);
+        if (ready == 0)
+            return TransferEnd::kTimedOut;
+        if (ready < 0)
+            return TransferEnd::kLost;
+        const ssize_t put = ::write(descriptor_, bytes + done, count - done);
+        if (put > 0)
+            done += static_cast<std::size_t>(put);
+        else if (put < 0 && errno != EAGAIN && errno != EINTR)
+            return TransferEnd::kLost;
+    }
+    return TransferEnd::kComplete;
+}
+
+bool SerialPort::driveRts(bool level)
+{
+    const int line = TIOCM_RTS;
+    return ioctl(descriptor_, level ? TIOCMBIS : TIOCMBIC, &line) == 0;
+}
+
+} // namespace velinor::tty
