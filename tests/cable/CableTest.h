@@ -20,4 +20,10 @@ private slots:
     void readOfTrickledBytesStillEndsAtTheTimeOut();
     void oneHandleAtATime();
     void pulledCableFailsTheTransfers();
+
+    // The program over the driver, the module on the wire
+    void installerSessionOverTheWire();
+    void failuresOverTheWireReadClearly_data();
+    void failuresOverTheWireReadClearly();
+    void cableGoneAndBackBetweenCommands();
 };

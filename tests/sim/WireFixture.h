@@ -1,19 +1,15 @@
 #pragma once
 
+#include "WireProgram.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
-#include <QStringList>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -22,83 +18,6 @@ constexpr int kAnswerWaitMs = 5000;
 // How long the line is listened to for an answer that must not come; the module answers a
 // frame within a few wire-byte times.
 constexpr int kSilenceWaitMs = 300;
-constexpr int kProcessWaitMs = 10000;
-
-inline bool linkIsThere(const QString& path)
-{
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
-}
-
-// kesto-sim-wire, started in a temporary directory with its cable end linked there.
-class WireProgram {
-public:
-    ~WireProgram()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(kProcessWaitMs);
-        }
-    }
-
-    QString linkPath() const { return directory_.filePath(QStringLiteral("cable")); }
-    QString slavePath() const { return slavePath_; }
-    QProcess& process() { return process_; }
-
-    // Starts the program with `arguments`; an empty `module` or `behaviour` leaves its
-    // variable unset, and no other KESTO_SIM_ variable is passed on.
-    void launch(const QStringList& arguments, const QString& module = {}, const QString& behaviour = {})
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : environment.keys())
-            if (name.startsWith(QLatin1String("KESTO_SIM_")))
-                environment.remove(name);
-        if (!module.isEmpty())
-            environment.insert(QStringLiteral("KESTO_SIM_MODULE"), module);
-        if (!behaviour.isEmpty())
-            environment.insert(QStringLiteral("KESTO_SIM_BEHAVIOUR"), behaviour);
-        process_.setProcessEnvironment(environment);
-        process_.setWorkingDirectory(directory_.path());
-        process_.start(QStringLiteral(KESTO_SIM_WIRE_PROGRAM), arguments);
-    }
-
-    // Starts it on linkPath() and waits for its ready line; false when the line does not
-    // come or the link does not lead to the slave it names.
-    bool start(const QString& module, const QString& behaviour)
-    {
-        launch({QStringLiteral("--node"), linkPath()}, module, behaviour);
-        const QDeadlineTimer deadline(kProcessWaitMs);
-        while (!process_.canReadLine() && process_.waitForReadyRead(int(deadline.remainingTime()))) {
-        }
-        const QByteArray line = process_.readLine().trimmed();
-        if (!line.startsWith("ready "))
-            return false;
-        slavePath_ = QString::fromLocal8Bit(line.mid(6));
-        return QFile::symLinkTarget(linkPath()) == slavePath_;
-    }
-
-    // Waits for the program to end by itself: true when it ended well.
-    bool endsWell()
-    {
-        return process_.waitForFinished(kProcessWaitMs) && process_.exitStatus() == QProcess::NormalExit
-               && process_.exitCode() == 0;
-    }
-
-    // Asks it to end with SIGTERM unless it has ended, and gives what it said on stderr.
-    QString stop()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.terminate();
-            process_.waitForFinished(kProcessWaitMs);
-        }
-        return QString::fromLocal8Bit(process_.readAllStandardError());
-    }
-
-private:
-    QTemporaryDir directory_;
-    QProcess process_;
-    QString slavePath_;
-};
 
 // The cable's end as a serial driver opens it: no controlling terminal, raw 8N1 at 9600
 // baud, whatever was left in the queues thrown away. Every read is bounded by poll().

@@ -1,0 +1,145 @@
+// The main window over the Linux cable driver, with the simulated module on the far end of a
+// pseudo-terminal: what an installer does and sees, end to end.
+#include "CableTest.h"
+
+#include "MessageBoxLog.h"
+#include "WireSession.h"
+#include "link/FtErrorText.h"
+
+#include <QComboBox>
+#include <QtTest>
+
+using namespace velinor;
+
+namespace {
+
+const QString kBreak = QStringLiteral("\r\n");
+
+// A box's text from its description: an FT_ call name stands for that call failing with an I/O
+// error; otherwise text slots, each maybe followed by what trails it, joined by line breaks
+// ("143  |145" is text 143, two blanks, a break, text 145).
+QString shownText(WireSession& session, const QString& description)
+{
+    if (description.startsWith(QLatin1String("FT_")))
+        return ftErrorText(description, d2xx::FT_IO_ERROR);
+    QStringList parts;
+    for (const QString& part : description.split(QLatin1Char('|')))
+        parts.append(part.isEmpty() ? QString() : session.text(part.left(3).toInt()) + part.mid(3));
+    return parts.join(kBreak);
+}
+
+// What a command must leave behind however it ended.
+bool endedCleanly(TForm_Main& form)
+{
+    return !form.Blokada_Wlaczona && form.usbTimer()->isActive() && !form.link.isOpen();
+}
+
+} // namespace
+
+void CableTest::installerSessionOverTheWire()
+{
+    WireSession session(QStringLiteral("deka-s"), {});
+    QVERIFY(session.wireStarted());
+    TForm_Main& form = session.form();
+    QCOMPARE(session.lamp(), StatusLamp::kCablePresent);
+    MessageBoxLog boxes;
+
+    form.D1_Vantor_Odczytaj_ustawienia();
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(session.statusLine(), session.text(169) + QStringLiteral("Deka-S"));
+    QCOMPARE(session.deka(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+    form.findChild<QComboBox*>(QStringLiteral("D1_ComboBox_Wejscie_dodatkowe"))->setCurrentIndex(40);
+    form.SpinButton1UpClick();
+    const QList<int> renumbered = session.deka();
+    QVERIFY(renumbered != (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    form.D1_Vantor_Zapisz_ustawienia();
+    QCOMPARE(boxes.texts(), QStringList{session.text(144) + kBreak});
+
+    form.D1_Wyczysc_Zakladki();
+    QVERIFY(session.deka() != renumbered);
+    form.D1_Vantor_Odczytaj_ustawienia();
+    QCOMPARE(boxes.texts().size(), 1);
+    QCOMPARE(session.deka(), renumbered);
+    QVERIFY(endedCleanly(form));
+}
+
+void CableTest::failuresOverTheWireReadClearly_data()
+{
+    QTest::addColumn<QString>("behaviour");
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<QStringList>("texts"); // each box, as shownText() describes it
+    QTest::addColumn<QList<int>>("icons");
+    QTest::addColumn<bool>("cableAfter"); // whether the next poll finds the cable
+
+    const int critical = QMessageBox::Critical;
+    const int warning = QMessageBox::Warning;
+    QTest::newRow("module refuses the write") << "refuse-write" << true << QStringList{"143  |145"}
+                                              << QList<int>{critical} << true;
+    QTest::newRow("module refuses the read") << "refuse-read" << false << QStringList{"143  |136"}
+                                             << QList<int>{critical} << true;
+    // A pseudo-terminal has no RTS line: the flip that might wake a silent module fails, and
+    // the installer is told so before the module is reported missing.
+    QTest::newRow("module keeps silent") << "silent" << false << QStringList{"FT_SetRTS", "131||142"}
+                                         << QList<int>{critical, warning} << true;
+    QTest::newRow("cable pulled during the write") << "pull-after=10" << true << QStringList{"127|128|129"}
+                                                   << QList<int>{critical} << false;
+    QTest::newRow("cable pulled during the read") << "pull-after=6" << false << QStringList{"134|136"}
+                                                  << QList<int>{critical} << false;
+}
+
+void CableTest::failuresOverTheWireReadClearly()
+{
+    QFETCH(QString, behaviour);
+    QFETCH(bool, write);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, icons);
+    QFETCH(bool, cableAfter);
+    WireSession session(QStringLiteral("deka-s"), behaviour);
+    QVERIFY(session.wireStarted());
+    TForm_Main& form = session.form();
+    const QList<int> editorBefore = session.deka();
+    MessageBoxLog boxes;
+
+    if (write)
+        form.D1_Vantor_Zapisz_ustawienia();
+    else
+        form.D1_Vantor_Odczytaj_ustawienia();
+
+    QStringList expected;
+    for (const QString& description : texts)
+        expected.append(shownText(session, description));
+    QCOMPARE(boxes.texts(), expected);
+    QList<int> shownIcons;
+    for (const MessageBoxLog::Shown& box : boxes.boxes)
+        shownIcons.append(int(box.icon));
+    QCOMPARE(shownIcons, icons);
+    QCOMPARE(session.deka(), editorBefore);
+    QVERIFY(endedCleanly(form));
+
+    form.Timer_USBTimer();
+    QCOMPARE(session.lamp(), cableAfter ? StatusLamp::kCablePresent : StatusLamp::kCableAbsent);
+}
+
+void CableTest::cableGoneAndBackBetweenCommands()
+{
+    WireSession session(QStringLiteral("nona"), {});
+    QVERIFY(session.wireStarted());
+    TForm_Main& form = session.form();
+    MessageBoxLog boxes;
+
+    session.wire().stop(); // the module's end goes away with its link, as an unplugged cable's node does
+    form.Timer_USBTimer();
+    QCOMPARE(session.lamp(), StatusLamp::kCableAbsent);
+    form.D1_Vantor_Odczytaj_ustawienia();
+    QCOMPARE(boxes.texts(), QStringList{session.text(133)});
+    QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
+
+    QVERIFY(session.wire().start(QStringLiteral("nona"), {}));
+    form.Timer_USBTimer();
+    QCOMPARE(session.lamp(), StatusLamp::kCablePresent);
+    form.D1_Vantor_Odczytaj_ustawienia();
+    QCOMPARE(boxes.texts().size(), 1);
+    QCOMPARE(session.statusLine(), session.text(169) + QStringLiteral("Nona"));
+    QVERIFY(endedCleanly(form));
+}
