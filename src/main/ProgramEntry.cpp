@@ -2,6 +2,7 @@
 
 #include "info/InformationWindows.h"
 #include "info/VersionCheck.h"
+#include "link/DriverLocation.h"
 #include "main/FormMain.h"
 #include "main/VisualStyle.h"
 
@@ -29,6 +30,7 @@ bool displayAvailable()
 }
 
 // The cable driver: --driver wins over MOD_VELINOR_DRIVER, which wins over the platform's own.
+// Each may be a bare name, looked for where this program keeps its drivers.
 QString chosenDriverLibrary(const QApplication& application)
 {
     QCommandLineParser parser;
@@ -36,14 +38,17 @@ QString chosenDriverLibrary(const QApplication& application)
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption driver(QStringLiteral("driver"),
-                                    QStringLiteral("The D2XX-compatible cable driver library to load."),
-                                    QStringLiteral("path"));
+                                    QStringLiteral("The D2XX-compatible cable driver library to load: a path, "
+                                                   "or a file name looked for beside the program, then in "
+                                                   "its driver folder, then by the system."),
+                                    QStringLiteral("library"));
     parser.addOption(driver);
     parser.process(application);
-    if (parser.isSet(driver))
-        return parser.value(driver);
     const QString fromEnvironment = qEnvironmentVariable("MOD_VELINOR_DRIVER");
-    return fromEnvironment.isEmpty() ? defaultDriverLibrary() : fromEnvironment;
+    const QString library = parser.isSet(driver)         ? parser.value(driver)
+                            : !fromEnvironment.isEmpty() ? fromEnvironment
+                                                         : defaultDriverLibrary();
+    return locateDriverLibrary(library, QApplication::applicationDirPath());
 }
 
 } // namespace
@@ -58,6 +63,8 @@ int runProgram(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mod-velinor"));
     QApplication::setApplicationVersion(programFileVersion());
+    // Ties the windows to the installed desktop entry, for the icon and name a desktop shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.tarvel.ModVelinor"));
     const QString driverLibrary = chosenDriverLibrary(application);
     applyVisualStyle(application);
 
