@@ -26,7 +26,9 @@ module for trying the program without hardware.")
 # fonts the windows are drawn in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-roboto-unhinted, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-roboto-unhinted)
+# Native on a Wayland desktop; without it the program runs there through XWayland.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/postinst ${CMAKE_CURRENT_SOURCE_DIR}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
