@@ -1,25 +1,17 @@
 #include "link/D2xxLibrary.h"
 
+#include "link/DriverLocation.h"
+
 #include <QFileInfo>
 
 namespace velinor {
-
-QString defaultDriverLibrary()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("FTD2XX.dll");
-#else
-    return QStringLiteral("libftd2xx.so");
-#endif
-}
 
 DriverLoad D2xxLibrary::load(const QString& fileName)
 {
     library_.setFileName(fileName);
     if (!library_.load()) {
         // A bare name is looked for along the loader's path; failing there means it is absent.
-        const bool givenAsPath = fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\'));
-        const bool present = givenAsPath && QFileInfo::exists(fileName);
+        const bool present = !isBareLibraryName(fileName) && QFileInfo::exists(fileName);
         return {present ? DriverLoadStatus::kLoadFailed : DriverLoadStatus::kNotFound, library_.errorString()};
     }
     DriverLoad outcome{DriverLoadStatus::kLoaded, {}};

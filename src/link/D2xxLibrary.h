@@ -41,7 +41,4 @@ private:
     QLibrary library_;
 };
 
-// The driver library the program loads when none is chosen.
-QString defaultDriverLibrary();
-
 } // namespace velinor

@@ -2,6 +2,7 @@
 
 #include "info/InformationWindows.h"
 #include "info/VersionCheck.h"
+#include "link/DriverLocation.h"
 #include "main/FormMain.h"
 #include "main/VisualStyle.h"
 
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace velinor {
 
@@ -28,22 +30,40 @@ bool displayAvailable()
 #endif
 }
 
-// The cable driver: --driver wins over MOD_VELINOR_DRIVER, which wins over the platform's own.
-QString chosenDriverLibrary(const QApplication& application)
+void nameProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("mod-velinor"));
+    QCoreApplication::setApplicationVersion(programFileVersion());
+}
+
+// Answers --help and --version, which end the process; returns the driver given with --driver.
+std::optional<QString> readCommandLine(const QCoreApplication& application)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Configures the call-button modules of door-intercom lines."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption driver(QStringLiteral("driver"),
-                                    QStringLiteral("The D2XX-compatible cable driver library to load."),
-                                    QStringLiteral("path"));
+                                    QStringLiteral("The D2XX-compatible cable driver library to load: a path, "
+                                                   "or a file name looked for beside the program, then in "
+                                                   "its driver folder, then by the system."),
+                                    QStringLiteral("library"));
     parser.addOption(driver);
     parser.process(application);
-    if (parser.isSet(driver))
-        return parser.value(driver);
+    if (!parser.isSet(driver))
+        return std::nullopt;
+    return parser.value(driver);
+}
+
+// The cable driver: --driver wins over MOD_VELINOR_DRIVER, which wins over the platform's own.
+// Each may be a bare name, looked for where this program keeps its drivers.
+QString chosenDriverLibrary(const std::optional<QString>& fromCommandLine)
+{
     const QString fromEnvironment = qEnvironmentVariable("MOD_VELINOR_DRIVER");
-    return fromEnvironment.isEmpty() ? defaultDriverLibrary() : fromEnvironment;
+    const QString library = fromCommandLine              ? *fromCommandLine
+                            : !fromEnvironment.isEmpty() ? fromEnvironment
+                                                         : defaultDriverLibrary();
+    return locateDriverLibrary(library, QCoreApplication::applicationDirPath());
 }
 
 } // namespace
@@ -51,14 +71,19 @@ QString chosenDriverLibrary(const QApplication& application)
 int runProgram(int argc, char* argv[])
 {
     if (!displayAvailable()) {
+        // --help and --version still answer, from a terminal with no desktop.
+        const QCoreApplication application(argc, argv);
+        nameProgram();
+        readCommandLine(application);
         std::fputs("Mod Velinor needs a graphical display: none is available (DISPLAY is not set).\n", stderr);
         return EXIT_FAILURE;
     }
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("mod-velinor"));
-    QApplication::setApplicationVersion(programFileVersion());
-    const QString driverLibrary = chosenDriverLibrary(application);
+    nameProgram();
+    // Ties the windows to the installed desktop entry, for the icon and name a desktop shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.tarvel.ModVelinor"));
+    const QString driverLibrary = chosenDriverLibrary(readCommandLine(application));
     applyVisualStyle(application);
 
     const ProgramFolders folders{

@@ -2,12 +2,14 @@
 #include "MainWindowFixture.h"
 #include "MessageBoxLog.h"
 #include "SimulatedCable.h"
+#include "link/DriverLocation.h"
 #include "link/FtErrorText.h"
 #include "link/StatusLamp.h"
 
 #include <QtTest>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace velinor;
 
@@ -90,6 +92,43 @@ private slots:
         // Without a bound driver nothing opens and nothing is called.
         if (link.Tryb_bez_komunikacji())
             QCOMPARE(link.Otworz_USB(), d2xx::FT_DEVICE_NOT_FOUND);
+    }
+
+    // A driver named without a folder is looked for beside the program (the build tree), then
+    // in the driver folder of the installed tree, laid out here as the install rules lay it.
+    void driverLocation_data()
+    {
+        QTest::addColumn<QStringList>("files"); // under a scratch root; a trailing slash makes a folder
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("located"); // under the root; empty: the name as given
+        const QString program = QStringLiteral(INSTALL_BINDIR "/");
+        const QString drivers = QStringLiteral(DRIVER_INSTALL_DIR "/");
+        const QString name = QStringLiteral("libkesto-tty.so");
+        QTest::newRow("build tree: beside the program") << QStringList{program + name} << name << program + name;
+        QTest::newRow("installed tree: in the driver folder") << QStringList{drivers + name} << name << drivers + name;
+        QTest::newRow("both: the program's own folder first")
+            << QStringList{program + name, drivers + name} << name << program + name;
+        QTest::newRow("neither: left to the system loader") << QStringList{program + "mod-velinor"} << name << "";
+        QTest::newRow("a folder of that name is no library") << QStringList{program + name + "/"} << name << "";
+        QTest::newRow("path given: used as given")
+            << QStringList{program + "drivers/" + name, drivers + "drivers/" + name} << "drivers/" + name << "";
+    }
+
+    void driverLocation()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, library);
+        QFETCH(QString, located);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        for (const QString& file : files) {
+            const QString path = root.filePath(file);
+            QVERIFY(QDir().mkpath(file.endsWith(QLatin1Char('/')) ? path : QFileInfo(path).path()));
+            if (!file.endsWith(QLatin1Char('/')))
+                QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+        }
+        const QString programFolder = root.filePath(QStringLiteral(INSTALL_BINDIR));
+        QCOMPARE(locateDriverLibrary(library, programFolder), located.isEmpty() ? library : root.filePath(located));
     }
 
     void openSetsTheLineUpAndTellsWhyItCannot_data()

@@ -1,0 +1,40 @@
+#include "link/DriverLocation.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velinor {
+
+QString defaultDriverLibrary()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("FTD2XX.dll");
+#elif defined(Q_OS_LINUX)
+    return QStringLiteral("libkesto-tty.so");
+#else
+    return QStringLiteral("libftd2xx.so");
+#endif
+}
+
+bool isBareLibraryName(const QString& library)
+{
+    return !library.contains(QLatin1Char('/')) && !library.contains(QLatin1Char('\\'));
+}
+
+QString locateDriverLibrary(const QString& library, const QString& programFolder)
+{
+    if (!isBareLibraryName(library))
+        return library;
+    // The installed driver folder is given relative to the program's, so that the installed
+    // tree can be moved whole (a package unpacked elsewhere, another install prefix).
+    const QString installedFolder =
+        QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(VELINOR_INSTALLED_DRIVER_FOLDER)));
+    for (const QString& folder : {programFolder, installedFolder}) {
+        const QString candidate = QDir(folder).filePath(library);
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return library;
+}
+
+} // namespace velinor

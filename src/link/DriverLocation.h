@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace velinor {
+
+// The driver library the program loads when none is chosen.
+QString defaultDriverLibrary();
+
+// Whether a driver library is named without a folder, so that it has to be looked for.
+bool isBareLibraryName(const QString& library);
+
+// The file to load for a chosen driver library. A bare name is looked for beside the program
+// (the build tree), then in the driver folder of an installed program; found in neither, it
+// is left to the system loader's search (the chip maker's own library is installed there).
+// A name with a folder is used as given.
+QString locateDriverLibrary(const QString& library, const QString& programFolder);
+
+} // namespace velinor
