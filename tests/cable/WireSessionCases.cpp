@@ -2,6 +2,7 @@
 // pseudo-terminal: what an installer does and sees, end to end.
 #include "CableTest.h"
 
+#include "BoxText.h"
 #include "MessageBoxLog.h"
 #include "WireSession.h"
 #include "link/FtErrorText.h"
@@ -16,16 +17,12 @@ namespace {
 const QString kBreak = QStringLiteral("\r\n");
 
 // A box's text from its description: an FT_ call name stands for that call failing with an I/O
-// error; otherwise text slots, each maybe followed by what trails it, joined by line breaks
-// ("143  |145" is text 143, two blanks, a break, text 145).
+// error; anything else is described as boxText() reads it.
 QString shownText(WireSession& session, const QString& description)
 {
     if (description.startsWith(QLatin1String("FT_")))
         return ftErrorText(description, d2xx::FT_IO_ERROR);
-    QStringList parts;
-    for (const QString& part : description.split(QLatin1Char('|')))
-        parts.append(part.isEmpty() ? QString() : session.text(part.left(3).toInt()) + part.mid(3));
-    return parts.join(kBreak);
+    return boxText(session.form().texts(), description);
 }
 
 // What a command must leave behind however it ended.

@@ -1,6 +1,7 @@
 // The read, write and factory-reset commands through the main window on the simulated module.
 #include "ProtocolTest.h"
 
+#include "BoxText.h"
 #include "ConnectedWindow.h"
 #include "MessageBoxLog.h"
 #include "link/StatusLamp.h"
@@ -151,10 +152,7 @@ void ProtocolTest::writeOutcomes()
     MessageBoxLog boxes;
     window.form().findChild<QPushButton*>(QStringLiteral("Button_Zapisz_Dane_Podstawowe"))->click();
 
-    QStringList parts;
-    for (const QString& part : message.split(QLatin1Char('|')))
-        parts.append(part.isEmpty() ? QString() : window.text(part.left(3).toInt()) + part.mid(3));
-    QCOMPARE(boxes.texts(), QStringList{parts.join(kBreak)});
+    QCOMPARE(boxes.texts(), QStringList{boxText(window.form().texts(), message)});
     QCOMPARE(int(boxes.boxes.first().icon), icon);
     QCOMPARE(simulatorBlock(), moduleBlock);
     const QByteArray sent = simulatorWritten();
