@@ -12,6 +12,8 @@ private slots:
     void slotTexts();
     void slotsNeverFilledStayEmptyInEveryLanguage();
     void germanAndSlovakAreTranslations();
+    void ownTextFallsBackToEnglish_data();
+    void ownTextFallsBackToEnglish();
 
     // INI file
     void storedLanguage_data();

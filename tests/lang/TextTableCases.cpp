@@ -1,5 +1,6 @@
 #include "LangTest.h"
 
+#include "lang/OwnTexts.h"
 #include "lang/TextTable.h"
 
 #include <QtTest>
@@ -107,4 +108,25 @@ void LangTest::germanAndSlovakAreTranslations()
         QVERIFY2(slovak != english, qPrintable(QStringLiteral("Slovak slot %1 is English").arg(row.slot)));
         QVERIFY2(!german.startsWith(QLatin1Char('?')), qPrintable(QStringLiteral("German slot %1").arg(row.slot)));
     }
+}
+
+void LangTest::ownTextFallsBackToEnglish_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("polish") << int(kPolish) << "Plik ustawień dla: ";
+    QTest::newRow("english") << int(kEnglish) << "Settings file for: ";
+    QTest::newRow("german") << int(kGerman) << "Einstellungsdatei für: ";
+    QTest::newRow("russian shows english") << int(kRussian) << "Settings file for: ";
+    QTest::newRow("czech shows english") << int(kCzech) << "Settings file for: ";
+    QTest::newRow("slovak shows english") << int(kSlovak) << "Settings file for: ";
+}
+
+void LangTest::ownTextFallsBackToEnglish()
+{
+    QFETCH(int, language);
+    QFETCH(QString, expected);
+
+    QCOMPARE(ownText(OwnText::kSettingsFileFor, language), expected);
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace velinor {
+
+// Messages of our own that the text table has no slot for. Each is kept in Polish, English and
+// German; Russian, Czech and Slovak show the English one, as the program speaks those only
+// where the table has a text.
+enum class OwnText {
+    kSettingsFileFor, // the status line for a module kind taken from a settings file; the kind follows
+};
+
+QString ownText(OwnText text, int Nr_Jezyka);
+
+} // namespace velinor
