@@ -152,6 +152,27 @@ private slots:
             QVERIFY2(client->rect().contains(child->geometry()), qPrintable(child->objectName()));
     }
 
+    void bottomLineSitsOnTheLastRow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("connection status") << "Label_statusbar1" << QPoint(4, 665);
+        QTest::newRow("lamp") << "StatusBar" << QPoint(322, 665);
+        QTest::newRow("module description") << "Label2_statusbar1" << QPoint(360, 665);
+    }
+
+    void bottomLineSitsOnTheLastRow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, topLeft);
+
+        MainWindowFixture start;
+        QWidget* client = start.form().centralWidget();
+        QWidget* control = client->findChild<QWidget*>(name);
+        QCOMPARE(control->geometry().topLeft(), topLeft);
+        QVERIFY(client->rect().contains(control->geometry()));
+    }
+
     void captionsFitTheirControls_data()
     {
         QTest::addColumn<int>("language");
