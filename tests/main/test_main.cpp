@@ -173,6 +173,23 @@ private slots:
         QVERIFY(client->rect().contains(control->geometry()));
     }
 
+    void fadeDuringLockLeavesMonitorStoppedUntilUnlock()
+    {
+        MainWindowFixture start;
+        TForm_Main& form = start.form();
+        form.D1_Blokada(true, true);
+        kesto_sim_clear_trace();
+
+        form.Timer_SplashTimer();
+        QCOMPARE(form.splash(), nullptr);
+        QCOMPARE(form.usbTimer()->isActive(), false);
+        QCOMPARE(simulatorCalls(), QStringList()); // no poll under a device command's feet
+
+        form.D1_Blokada(false, false);
+        QCOMPARE(form.usbTimer()->isActive(), true);
+        QCOMPARE(form.usbTimer()->interval(), 100);
+    }
+
     void captionsFitTheirControls_data()
     {
         QTest::addColumn<int>("language");
