@@ -25,6 +25,34 @@ QMessageBox::Icon iconFor(int flags)
     }
 }
 
+// While a box waits for the user the splash, which stays above every window, steps aside so
+// that the box is not hidden under it. It comes back once the box is answered, unless its fade
+// has run meanwhile, which clears the window's pointer to it.
+class WaitingForAnswer {
+public:
+    explicit WaitingForAnswer(const QPointer<TForm_Splash>& splash)
+        : splash_(splash), splashHidden_(splash && splash->isVisible())
+    {
+        if (splashHidden_)
+            splash_->hide();
+    }
+
+    ~WaitingForAnswer()
+    {
+        if (splashHidden_ && splash_) {
+            splash_->show();
+            splash_->raise();
+        }
+    }
+
+    WaitingForAnswer(const WaitingForAnswer&) = delete;
+    WaitingForAnswer& operator=(const WaitingForAnswer&) = delete;
+
+private:
+    const QPointer<TForm_Splash>& splash_;
+    const bool splashHidden_;
+};
+
 } // namespace
 
 int TForm_Main::MessageBox(const QString& messText, const QString& messCaption, int messFlags)
@@ -40,6 +68,7 @@ int TForm_Main::MessageBox(const QString& messText, const QString& messCaption, 
     } else {
         box.setDefaultButton(box.addButton(QMessageBox::Ok));
     }
+    const WaitingForAnswer waiting(Form_Splash);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:

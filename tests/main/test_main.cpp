@@ -1,7 +1,9 @@
 // Start-up, splash, main window, window lock and close.
 #include "MainWindowFixture.h"
 #include "MessageBoxAnswer.h"
+#include "MessageBoxLog.h"
 
+#include "lang/MessageBoxFlags.h"
 #include "lang/ProgramTitle.h"
 #include "main/FormSplash.h"
 #include "main/ProgramEntry.h"
@@ -43,6 +45,18 @@ QList<QObject*> lockedControls(TForm_Main& form)
 bool enabled(QObject* control)
 {
     return qobject_cast<QWidget*>(control)->isEnabled();
+}
+
+// The splash as the user sees it: shown and kept above every other window. Looked up among
+// the windows, since it exists before the main window is handed to the test.
+bool splashOnTop()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Form_Splash") && window->isVisible()
+            && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -171,6 +185,54 @@ private slots:
         QWidget* control = client->findChild<QWidget*>(name);
         QCOMPARE(control->geometry().topLeft(), topLeft);
         QVERIFY(client->rect().contains(control->geometry()));
+    }
+
+    void driverBoxAtStartIsNotCoveredBySplash()
+    {
+        MessageBoxLog boxes;
+        bool splashOnTopDuringBox = true;
+        boxes.whileOpen([&splashOnTopDuringBox] { splashOnTopDuringBox = splashOnTop(); });
+        MainWindowFixture start({}, QStringLiteral("/nonexistent/libftd2xx.so"));
+        TForm_Main& form = start.form();
+        QCOMPARE(boxes.texts(), QStringList{"Install the USB driver!"});
+        QVERIFY(!splashOnTopDuringBox);
+
+        // The start goes on as before: the splash is back on top until its fade.
+        QVERIFY(form.splash());
+        QVERIFY(splashOnTop());
+        QPointer<TForm_Splash> splash = form.splash();
+        form.Timer_SplashTimer();
+        QCOMPARE(form.splash(), nullptr);
+        QTRY_VERIFY(splash.isNull());
+    }
+
+    void boxStepsOutFromUnderTheSplash_data()
+    {
+        QTest::addColumn<bool>("fadeWhileOpen");
+        QTest::addColumn<bool>("splashAfter");
+        QTest::newRow("splash back after the box") << false << true;
+        QTest::newRow("fade while the box waits: splash gone") << true << false;
+    }
+
+    void boxStepsOutFromUnderTheSplash()
+    {
+        QFETCH(bool, fadeWhileOpen);
+        QFETCH(bool, splashAfter);
+
+        MainWindowFixture start;
+        TForm_Main& form = start.form();
+        MessageBoxLog boxes;
+        bool splashOnTopDuringBox = true;
+        boxes.whileOpen([&] {
+            splashOnTopDuringBox = splashOnTop();
+            if (fadeWhileOpen)
+                form.Timer_SplashTimer(); // the splash timer fires in the box's own loop
+        });
+        form.MessageBox(QStringLiteral("Text"), QString(), kButtonsOk | kIconWarning);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY(!splashOnTopDuringBox);
+        QCOMPARE(splashOnTop(), splashAfter);
+        QCOMPARE(form.splash() != nullptr, splashAfter);
     }
 
     void fadeDuringLockLeavesMonitorStoppedUntilUnlock()
