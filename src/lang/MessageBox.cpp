@@ -2,6 +2,7 @@
 
 #include "lang/MessageBoxFlags.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -25,20 +26,25 @@ QMessageBox::Icon iconFor(int flags)
     }
 }
 
-// While a box waits for the user the splash, which stays above every window, steps aside so
-// that the box is not hidden under it. It comes back once the box is answered, unless its fade
-// has run meanwhile, which clears the window's pointer to it.
+// While a box waits for the user: the splash, which stays above every window, steps aside so
+// that the box is not hidden under it, and a busy cursor gives way to the arrow. Both come
+// back once the box is answered; the splash only if its fade has not run meanwhile, which
+// clears the window's pointer to it.
 class WaitingForAnswer {
 public:
     explicit WaitingForAnswer(const QPointer<TForm_Splash>& splash)
-        : splash_(splash), splashHidden_(splash && splash->isVisible())
+        : splash_(splash), splashHidden_(splash && splash->isVisible()), arrowShown_(QApplication::overrideCursor())
     {
         if (splashHidden_)
             splash_->hide();
+        if (arrowShown_)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
 
     ~WaitingForAnswer()
     {
+        if (arrowShown_)
+            QApplication::restoreOverrideCursor();
         if (splashHidden_ && splash_) {
             splash_->show();
             splash_->raise();
@@ -51,6 +57,7 @@ public:
 private:
     const QPointer<TForm_Splash>& splash_;
     const bool splashHidden_;
+    const bool arrowShown_;
 };
 
 } // namespace

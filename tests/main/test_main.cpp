@@ -59,6 +59,13 @@ bool splashOnTop()
     return false;
 }
 
+// The application-wide cursor shape, or -1 when none is set.
+int overrideCursorShape()
+{
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor ? int(cursor->shape()) : -1;
+}
+
 } // namespace
 
 class MainTest : public QObject {
@@ -250,6 +257,39 @@ private slots:
         form.D1_Blokada(false, false);
         QCOMPARE(form.usbTimer()->isActive(), true);
         QCOMPARE(form.usbTimer()->interval(), 100);
+    }
+
+    void boxShowsArrowOverHourglass_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("duringBox");
+        QTest::addColumn<int>("afterBox");
+        QTest::newRow("locked: arrow over the box, hourglass after") << true << int(Qt::ArrowCursor)
+                                                                     << int(Qt::WaitCursor);
+        QTest::newRow("unlocked: no cursor of the box's own") << false << -1 << -1;
+    }
+
+    void boxShowsArrowOverHourglass()
+    {
+        QFETCH(bool, locked);
+        QFETCH(int, duringBox);
+        QFETCH(int, afterBox);
+
+        MainWindowFixture start;
+        TForm_Main& form = start.form();
+        if (locked)
+            form.D1_Blokada(true, true);
+        MessageBoxLog boxes;
+        QList<int> shapesDuringBoxes;
+        for (int box = 0; box < 2; ++box) {
+            boxes.whileOpen([&shapesDuringBoxes] { shapesDuringBoxes.append(overrideCursorShape()); });
+            form.MessageBox(QStringLiteral("Text"), QString(), kButtonsOk | kIconError);
+            QCOMPARE(overrideCursorShape(), afterBox);
+        }
+        QCOMPARE(shapesDuringBoxes, (QList<int>{duringBox, duringBox}));
+
+        form.D1_Blokada(false, false);
+        QCOMPARE(QApplication::overrideCursor(), nullptr); // nothing left on the cursor stack
     }
 
     void captionsFitTheirControls_data()
