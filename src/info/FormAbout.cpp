@@ -105,12 +105,13 @@ void TAbout::createOkBox()
     Label1->adjustSize();
     Label1->move(GroupBox1->rect().center() - Label1->rect().center());
 
-    for (QWidget* part : {static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(Label1)}) {
-        auto* mouse = new MouseWatch(part);
-        connect(mouse, &MouseWatch::entered, this, &TAbout::GroupBox1MouseEnter);
-        connect(mouse, &MouseWatch::left, this, &TAbout::GroupBox1MouseLeave);
-        connect(mouse, &MouseWatch::clicked, this, &TAbout::Button1Click);
-    }
+    // The box counts as entered while the pointer is on its text as well, and is left only
+    // when the pointer leaves both: the text's own leaving, back onto the box, is no leaving.
+    auto* box = new MouseWatch(GroupBox1);
+    connect(box, &MouseWatch::entered, this, &TAbout::GroupBox1MouseEnter);
+    connect(box, &MouseWatch::left, this, &TAbout::GroupBox1MouseLeave);
+    connect(box, &MouseWatch::clicked, this, &TAbout::Button1Click);
+    connect(new MouseWatch(Label1), &MouseWatch::clicked, this, &TAbout::Button1Click);
 }
 
 void TAbout::paintOkBox(const QColor& colour)

@@ -38,7 +38,7 @@ const std::array<FilledSlot, 65>& filledSlots()
         {42, "Odczytaj ustawienia", "Read settings ", "Einstellungen lesen ", "Načítať nastavenia "},
         {43, "Zapisz ustawienia", "Save settings ", "Einstellungen speichern ", "Uložiť nastavenia "},
         {50, "Moduły Velinor ", "Module Velinor ", "Velinor-Module ", "Moduly Velinor "},
-        {51, "Ustawienia dzwonień ", "Calling settings ", "Klingeleinstellungen", "?51 "},
+        {51, "Ustawienia dzwonień ", "Calling settings ", "Klingeleinstellungen ", "?51 "},
         {52, "Zacisk nr: ", "Clamp NO. ", "Klemme Nr:", "?52 "},
         {53, "Dzwonienie przyciskiem ", "Calling with button ", "Klingeln mit Taste", "?53 "},
         {54, "Wybór modułu ", "Module choice ", "Modulauswahl ", "?54 "},

@@ -76,6 +76,9 @@ void TForm_Main::Timer_SplashTimer()
         Form_Splash = nullptr;
     }
     Timer_Splash->stop();
+    // A device command begun under the splash keeps the monitor still; its unlock starts it.
+    if (Blokada_Wlaczona)
+        return;
     Timer_USB->start();
     Timer_USBTimer();
 }

@@ -229,12 +229,15 @@ void TForm_Main::createTopRow(QWidget* client)
 
 void TForm_Main::createBottomLine(QWidget* client)
 {
+    // The last 13 pixels of the client area: one line of the program's 8-point font.
+    constexpr int top = 665;
+    constexpr int height = kClientSize.height() - top;
     auto* status = named(new QLabel(QStringLiteral("info"), client), "Label_statusbar1");
-    status->setGeometry(4, 663, 316, 15);
+    status->setGeometry(4, top, 316, height);
     auto* lamp = new StatusLamp(client);
-    lamp->setGeometry(322, 665, 28, 12);
+    lamp->setGeometry(322, top, 28, 12);
     auto* module = named(new QLabel(client), "Label2_statusbar1");
-    module->setGeometry(360, 663, 645, 15);
+    module->setGeometry(360, top, 645, height);
 }
 
 void TForm_Main::createDialogsAndTimers()

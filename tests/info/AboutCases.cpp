@@ -240,6 +240,39 @@ void InfoTest::okBoxLightsUnderMouse()
     QCOMPARE(okBoxColour(GroupBox1), kOkBoxColour);
 }
 
+void InfoTest::okBoxStaysLitWhilePointerIsOnIt_data()
+{
+    // Each step moves the pointer onto a part and says whether the box is lit afterwards.
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QList<bool>>("lit");
+    QTest::newRow("text, back onto the box, off") << QStringList{"Label1", "GroupBox1", "Panel"}
+                                                  << QList<bool>{true, true, false};
+    QTest::newRow("box, its text, the box again") << QStringList{"GroupBox1", "Label1", "GroupBox1"}
+                                                  << QList<bool>{true, true, true};
+    QTest::newRow("text, straight off") << QStringList{"Label1", "Panel"} << QList<bool>{true, false};
+}
+
+void InfoTest::okBoxStaysLitWhilePointerIsOnIt()
+{
+    QFETCH(QStringList, parts);
+    QFETCH(QList<bool>, lit);
+
+    InfoWindowsFixture start(kEnglish);
+    auto* About = start.window<TAbout>("About");
+    About->show();
+    QVERIFY(QTest::qWaitForWindowExposed(About));
+    auto* GroupBox1 = start.control<QGroupBox>("About", "GroupBox1");
+    for (int step = 0; step < parts.size(); ++step) {
+        QWidget* part = start.control<QWidget>("About", qPrintable(parts[step]));
+        // The box's corner is beside its text; the panel's right end is far from the box.
+        const QPoint spot = parts[step] == "GroupBox1" ? QPoint(3, 3)
+                            : parts[step] == "Panel"   ? QPoint(part->width() - 20, 20)
+                                                       : part->rect().center();
+        moveMouse(part, spot);
+        QCOMPARE(okBoxColour(GroupBox1), lit[step] ? kHighlight : kOkBoxColour);
+    }
+}
+
 void InfoTest::okBoxClosesTheAboutWindow_data()
 {
     okBoxLightsUnderMouse_data();

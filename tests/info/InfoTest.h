@@ -27,6 +27,8 @@ private slots:
     void linkLabelLightsUnderMouse();
     void okBoxLightsUnderMouse_data();
     void okBoxLightsUnderMouse();
+    void okBoxStaysLitWhilePointerIsOnIt_data();
+    void okBoxStaysLitWhilePointerIsOnIt();
     void okBoxClosesTheAboutWindow_data();
     void okBoxClosesTheAboutWindow();
 

@@ -153,6 +153,8 @@ void LangTest::captions_data()
     QTest::newRow("sk reset placeholder") << int(kSlovak) << "Reset_centrali" << "?12";
     QTest::newRow("sk version placeholder") << int(kSlovak) << "Sprwersj2" << "?18";
     QTest::newRow("sk panel title placeholder") << int(kSlovak) << "GroupBox_deka" << "?51 Kesto Deka; Kesto Deka-S ";
+    QTest::newRow("de deka title, module apart") << int(kGerman) << "GroupBox_deka"
+                                                 << "Klingeleinstellungen Kesto Deka; Kesto Deka-S ";
     QTest::newRow("en nona title") << int(kEnglish) << "GroupBox_nona" << "Calling settings Domira Nona ";
     QTest::newRow("pl device group") << int(kPolish) << "GroupBox_Zapisz_Odczyt_Vantor"
                                      << " Zapis/Odczyt ustawień urządzenia";

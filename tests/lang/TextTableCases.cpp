@@ -36,6 +36,7 @@ void LangTest::slotTexts_data()
                                            << "Connection status: Connected via a Kesto-USB cable     ";
     QTest::newRow("english exit question") << int(kEnglish) << 152 << "Are you sure want to exit ?";
     QTest::newRow("english second status label empty") << int(kEnglish) << 32 << "";
+    QTest::newRow("german calling settings end in a blank") << int(kGerman) << 51 << "Klingeleinstellungen ";
     QTest::newRow("german clamp without trailing blank") << int(kGerman) << 52 << "Klemme Nr:";
     QTest::newRow("german upper suffix") << int(kGerman) << 55 << " (oben)";
     QTest::newRow("german exit question") << int(kGerman) << 152 << "Möchten Sie wirklich die Software beenden?";

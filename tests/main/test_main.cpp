@@ -1,7 +1,9 @@
 // Start-up, splash, main window, window lock and close.
 #include "MainWindowFixture.h"
 #include "MessageBoxAnswer.h"
+#include "MessageBoxLog.h"
 
+#include "lang/MessageBoxFlags.h"
 #include "lang/ProgramTitle.h"
 #include "main/FormSplash.h"
 #include "main/ProgramEntry.h"
@@ -43,6 +45,25 @@ QList<QObject*> lockedControls(TForm_Main& form)
 bool enabled(QObject* control)
 {
     return qobject_cast<QWidget*>(control)->isEnabled();
+}
+
+// The splash as the user sees it: shown and kept above every other window. Looked up among
+// the windows, since it exists before the main window is handed to the test.
+bool splashOnTop()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Form_Splash") && window->isVisible()
+            && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return true;
+    }
+    return false;
+}
+
+// The application-wide cursor shape, or -1 when none is set.
+int overrideCursorShape()
+{
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor ? int(cursor->shape()) : -1;
 }
 
 } // namespace
@@ -150,6 +171,125 @@ private slots:
         // Every control of the window lies inside the client area.
         for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(client->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
+
+    void bottomLineSitsOnTheLastRow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("connection status") << "Label_statusbar1" << QPoint(4, 665);
+        QTest::newRow("lamp") << "StatusBar" << QPoint(322, 665);
+        QTest::newRow("module description") << "Label2_statusbar1" << QPoint(360, 665);
+    }
+
+    void bottomLineSitsOnTheLastRow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, topLeft);
+
+        MainWindowFixture start;
+        QWidget* client = start.form().centralWidget();
+        QWidget* control = client->findChild<QWidget*>(name);
+        QCOMPARE(control->geometry().topLeft(), topLeft);
+        QVERIFY(client->rect().contains(control->geometry()));
+    }
+
+    void driverBoxAtStartIsNotCoveredBySplash()
+    {
+        MessageBoxLog boxes;
+        bool splashOnTopDuringBox = true;
+        boxes.whileOpen([&splashOnTopDuringBox] { splashOnTopDuringBox = splashOnTop(); });
+        MainWindowFixture start({}, QStringLiteral("/nonexistent/libftd2xx.so"));
+        TForm_Main& form = start.form();
+        QCOMPARE(boxes.texts(), QStringList{"Install the USB driver!"});
+        QVERIFY(!splashOnTopDuringBox);
+
+        // The start goes on as before: the splash is back on top until its fade.
+        QVERIFY(form.splash());
+        QVERIFY(splashOnTop());
+        QPointer<TForm_Splash> splash = form.splash();
+        form.Timer_SplashTimer();
+        QCOMPARE(form.splash(), nullptr);
+        QTRY_VERIFY(splash.isNull());
+    }
+
+    void boxStepsOutFromUnderTheSplash_data()
+    {
+        QTest::addColumn<bool>("fadeWhileOpen");
+        QTest::addColumn<bool>("splashAfter");
+        QTest::newRow("splash back after the box") << false << true;
+        QTest::newRow("fade while the box waits: splash gone") << true << false;
+    }
+
+    void boxStepsOutFromUnderTheSplash()
+    {
+        QFETCH(bool, fadeWhileOpen);
+        QFETCH(bool, splashAfter);
+
+        MainWindowFixture start;
+        TForm_Main& form = start.form();
+        MessageBoxLog boxes;
+        bool splashOnTopDuringBox = true;
+        boxes.whileOpen([&] {
+            splashOnTopDuringBox = splashOnTop();
+            if (fadeWhileOpen)
+                form.Timer_SplashTimer(); // the splash timer fires in the box's own loop
+        });
+        form.MessageBox(QStringLiteral("Text"), QString(), kButtonsOk | kIconWarning);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY(!splashOnTopDuringBox);
+        QCOMPARE(splashOnTop(), splashAfter);
+        QCOMPARE(form.splash() != nullptr, splashAfter);
+    }
+
+    void fadeDuringLockLeavesMonitorStoppedUntilUnlock()
+    {
+        MainWindowFixture start;
+        TForm_Main& form = start.form();
+        form.D1_Blokada(true, true);
+        kesto_sim_clear_trace();
+
+        form.Timer_SplashTimer();
+        QCOMPARE(form.splash(), nullptr);
+        QCOMPARE(form.usbTimer()->isActive(), false);
+        QCOMPARE(simulatorCalls(), QStringList()); // no poll under a device command's feet
+
+        form.D1_Blokada(false, false);
+        QCOMPARE(form.usbTimer()->isActive(), true);
+        QCOMPARE(form.usbTimer()->interval(), 100);
+    }
+
+    void boxShowsArrowOverHourglass_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("duringBox");
+        QTest::addColumn<int>("afterBox");
+        QTest::newRow("locked: arrow over the box, hourglass after") << true << int(Qt::ArrowCursor)
+                                                                     << int(Qt::WaitCursor);
+        QTest::newRow("unlocked: no cursor of the box's own") << false << -1 << -1;
+    }
+
+    void boxShowsArrowOverHourglass()
+    {
+        QFETCH(bool, locked);
+        QFETCH(int, duringBox);
+        QFETCH(int, afterBox);
+
+        MainWindowFixture start;
+        TForm_Main& form = start.form();
+        if (locked)
+            form.D1_Blokada(true, true);
+        MessageBoxLog boxes;
+        QList<int> shapesDuringBoxes;
+        for (int box = 0; box < 2; ++box) {
+            boxes.whileOpen([&shapesDuringBoxes] { shapesDuringBoxes.append(overrideCursorShape()); });
+            form.MessageBox(QStringLiteral("Text"), QString(), kButtonsOk | kIconError);
+            QCOMPARE(overrideCursorShape(), afterBox);
+        }
+        QCOMPARE(shapesDuringBoxes, (QList<int>{duringBox, duringBox}));
+
+        form.D1_Blokada(false, false);
+        QCOMPARE(QApplication::overrideCursor(), nullptr); // nothing left on the cursor stack
     }
 
     void captionsFitTheirControls_data()
