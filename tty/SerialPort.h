@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SystemCalls.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,7 +31,7 @@ public:
     ~SerialPort();
 
     struct Opening;
-    static Opening open(const std::string& node);
+    static Opening open(const std::string& node, SystemCalls& system);
 
     const std::string& node() const { return node_; }
     bool setBaudRate(unsigned baud);
@@ -41,8 +43,12 @@ public:
     bool driveRts(bool level);
 
 private:
-    SerialPort(int descriptor, std::string node) : descriptor_(descriptor), node_(std::move(node)) {}
+    SerialPort(SystemCalls& system, int descriptor, std::string node)
+        : system_(system), descriptor_(descriptor), node_(std::move(node))
+    {
+    }
 
+    SystemCalls& system_;
     int descriptor_;
     std::string node_;
 };

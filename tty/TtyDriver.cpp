@@ -46,7 +46,7 @@ FT_STATUS statusOf(TransferEnd end)
 
 TtyDriver& TtyDriver::instance()
 {
-    static TtyDriver driver;
+    static TtyDriver driver(SystemCalls::kernel());
     return driver;
 }
 
@@ -78,7 +78,7 @@ FT_STATUS TtyDriver::openFirstFree(const std::string& description, FT_HANDLE* ha
     SerialPort::Opening firstFailure;
     std::string firstNode;
     for (const std::string& node : nodes) {
-        const SerialPort::Opening opening = SerialPort::open(node);
+        const SerialPort::Opening opening = SerialPort::open(node, system_);
         if (opening.port != nullptr) {
             report_.opened();
             std::unique_ptr<SerialPort> port(opening.port);

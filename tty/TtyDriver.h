@@ -21,7 +21,10 @@ using d2xx::ULONG;
 // it set, and the RTS level it last drove on each port.
 class TtyDriver {
 public:
+    // The driver the library's calls reach, on the kernel's system calls.
     static TtyDriver& instance();
+
+    explicit TtyDriver(SystemCalls& system) : system_(system) {}
 
     FT_STATUS open(void* description, DWORD flags, FT_HANDLE* handle);
     FT_STATUS close(FT_HANDLE handle);
@@ -38,11 +41,11 @@ private:
         unsigned writeTimeoutMs = 0;
     };
 
-    TtyDriver() = default;
     OpenPort* find(FT_HANDLE handle);
     FT_STATUS openFirstFree(const std::string& description, FT_HANDLE* handle);
     void restoreRts(SerialPort& port);
 
+    SystemCalls& system_;
     std::mutex mutex_;
     std::map<std::uintptr_t, OpenPort> ports_;
     std::uintptr_t lastHandle_ = 0; // never reused, so that a stale handle stays invalid
