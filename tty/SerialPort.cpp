@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 
@@ -106,7 +107,7 @@ SerialPort::Opening SerialPort::open(const std::string& node, SystemCalls& syste
     if (descriptor < 0)
         return {nullptr, failureOf(errno), errno};
     // TIOCEXCL keeps other programs out, but not root; the lock also tells when another
-    // program that locks, or another handle of ours, has the port.
+    // program that locks has the port.
     int error = 0;
     if (system.flock(descriptor, LOCK_EX | LOCK_NB) != 0 || system.ioctl(descriptor, TIOCEXCL, nullptr) != 0
         || !makeRawLine(system, descriptor))
@@ -115,7 +116,7 @@ SerialPort::Opening SerialPort::open(const std::string& node, SystemCalls& syste
         system.close(descriptor);
         return {nullptr, failureOf(error), error};
     }
-    return {new SerialPort(system, descriptor, node), OpenFailure::kNone, 0};
+    return {std::unique_ptr<SerialPort>(new SerialPort(system, descriptor, node)), OpenFailure::kNone, 0};
 }
 
 SerialPort::~SerialPort()
@@ -129,10 +130,37 @@ bool SerialPort::setBaudRate(unsigned baud)
 {
     const speed_t speed = speedOf(baud);
     termios line{};
-    if (speed == B0 || system_.tcgetattr(descriptor_, &line) != 0)
+    if (speed == B0)
         return false;
-    cfsetspeed(&line, speed);
-    return system_.tcsetattr(descriptor_, TCSANOW, &line) == 0;
+    if (system_.tcgetattr(descriptor_, &line) == 0) {
+        cfsetspeed(&line, speed);
+        if (system_.tcsetattr(descriptor_, TCSANOW, &line) == 0)
+            return true;
+    }
+    noteFailure(errno);
+    return false;
+}
+
+void SerialPort::noteFailure(int error)
+{
+    if (error == EIO || error == ENODEV || error == ENXIO)
+        lost_ = true;
+}
+
+bool SerialPort::stillThere()
+{
+    pollfd watched{descriptor_, 0, 0};
+    if (!lost_ && system_.poll(&watched, 1, 0) == 1 && (watched.revents & (POLLHUP | POLLERR | POLLNVAL)))
+        lost_ = true;
+    return !lost_;
+}
+
+bool SerialPort::discardInput()
+{
+    if (system_.tcflush(descriptor_, TCIFLUSH) == 0)
+        return true;
+    noteFailure(errno);
+    return false;
 }
 
 TransferEnd SerialPort::read(std::uint8_t* buffer, std::size_t count, unsigned timeoutMs, std::size_t& done)
@@ -144,12 +172,12 @@ TransferEnd SerialPort::read(std::uint8_t* buffer, std::size_t count, unsigned t
         if (ready == 0)
             return TransferEnd::kTimedOut;
         if (ready < 0)
-            return TransferEnd::kLost;
+            return lose();
         const ssize_t got = system_.read(descriptor_, buffer + done, count - done);
         if (got > 0)
             done += static_cast<std::size_t>(got);
         else if (got == 0 || (errno != EAGAIN && errno != EINTR))
-            return TransferEnd::kLost; // end of file on a tty: it hung up
+            return lose(); // end of file on a tty: it hung up
     }
     return TransferEnd::kComplete;
 }
@@ -163,20 +191,39 @@ TransferEnd SerialPort::write(const std::uint8_t* bytes, std::size_t count, unsi
         if (ready == 0)
             return TransferEnd::kTimedOut;
         if (ready < 0)
-            return TransferEnd::kLost;
+            return lose();
         const ssize_t put = system_.write(descriptor_, bytes + done, count - done);
         if (put > 0)
             done += static_cast<std::size_t>(put);
         else if (put < 0 && errno != EAGAIN && errno != EINTR)
-            return TransferEnd::kLost;
+            return lose();
     }
     return TransferEnd::kComplete;
+}
+
+TransferEnd SerialPort::lose()
+{
+    lost_ = true;
+    return TransferEnd::kLost;
 }
 
 bool SerialPort::driveRts(bool level)
 {
     int line = TIOCM_RTS;
-    return system_.ioctl(descriptor_, level ? TIOCMBIS : TIOCMBIC, &line) == 0;
+    if (system_.ioctl(descriptor_, level ? TIOCMBIS : TIOCMBIC, &line) == 0)
+        return true;
+    noteFailure(errno);
+    return false;
+}
+
+bool SerialPort::setLines(bool rts)
+{
+    int down = rts ? TIOCM_DTR : TIOCM_DTR | TIOCM_RTS;
+    int up = TIOCM_RTS;
+    if (system_.ioctl(descriptor_, TIOCMBIC, &down) == 0 && (!rts || system_.ioctl(descriptor_, TIOCMBIS, &up) == 0))
+        return true;
+    noteFailure(errno);
+    return false;
 }
 
 } // namespace velinor::tty
