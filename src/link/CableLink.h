@@ -46,7 +46,8 @@ public:
     DriverLoad Wczytaj_Sterownik(const QString& libraryFile);
     bool Tryb_bez_komunikacji() const { return noCommunication_; }
 
-    // 0 when the cable is plugged in and free; the line is then set up.
+    // 0 when the cable is plugged in and free; the line is then set up. An open link is
+    // closed first, so each open is a fresh one.
     d2xx::FT_STATUS Otworz_USB();
     void Zamknij_USB();
     bool isOpen() const { return open_; }
