@@ -87,10 +87,12 @@ FT_STATUS TtyDriver::open(void* description, DWORD flags, FT_HANDLE* handle)
 FT_STATUS TtyDriver::openFirstFree(const std::string& description, FT_HANDLE* handle)
 {
     const SystemFolders folders = SystemFolders::fromEnvironment();
-    const std::vector<std::string> nodes = findCableNodes(folders, description);
+    const FoundCables found = findCableNodes(folders, description);
+    const std::vector<std::string>& nodes = found.nodes;
     closeIdlePortsGone(nodes);
     if (nodes.empty()) {
-        report_.failed("no cable \"" + description + "\" (USB vendor 0403) under " + folders.sysfs + "/class/tty");
+        report_.failed(found.error ? "cannot read " + found.ttyClass + ": " + found.error.message()
+                                   : "no cable \"" + description + "\" (USB vendor 0403) under " + found.ttyClass);
         return d2xx::FT_DEVICE_NOT_FOUND;
     }
     Claim firstFailure;
