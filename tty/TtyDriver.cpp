@@ -156,8 +156,9 @@ void TtyDriver::setLinesAfterOpen(SerialPort& port)
     if (port.setLines(rtsLevel_.value_or(false)))
         return;
     // A port without modem lines (a pseudo-terminal) is told at the program's first RTS flip.
-    if (errno != ENOTTY)
-        std::fprintf(stderr, "kesto-tty: cannot set RTS and DTR on %s: %s\n", port.node().c_str(), std::strerror(errno));
+    if (const int error = errno; error != ENOTTY)
+        std::fprintf(stderr, "kesto-tty: cannot set RTS and DTR on %s: %s\n", port.node().c_str(),
+                     std::strerror(error));
 }
 
 FT_STATUS TtyDriver::close(FT_HANDLE handle)
