@@ -87,6 +87,9 @@ FoundCables findCableNodes(const SystemFolders& folders, const std::string& prod
         if (usbDevice && isOurCable(*usbDevice, product))
             names.push_back(name);
     }
+    // A kernel without any serial port has no tty class folder: simply no cable.
+    if (found.error == std::errc::no_such_file_or_directory)
+        found.error.clear();
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return portNumber(a) < portNumber(b); });
     for (const std::string& name : names)

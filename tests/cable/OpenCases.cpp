@@ -87,6 +87,8 @@ void CableTest::openByDescription_data()
     QTest::newRow("tty class folder that cannot be read")
         << QStringList{kCable} << "unreadable-class" << int(FT_DEVICE_NOT_FOUND)
         << "kesto-tty: cannot read <sysfs>/class/tty: Permission denied\n" << -1;
+    QTest::newRow("no tty class folder at all") << QStringList() << "no-class" << int(FT_DEVICE_NOT_FOUND) << noCable
+                                                << -1;
     QTest::newRow("a port whose USB device cannot be read, then ours")
         << QStringList{kCable, kCable} << "unreadable-first" << int(FT_OK) << "" << 1;
     QTest::newRow("a port whose link leads nowhere, then ours")
@@ -118,6 +120,8 @@ void CableTest::openByDescription()
     const QFile::Permissions readable = QFileInfo(fixture.sysfs.sysfs()).permissions();
     if (!unreadable.isEmpty())
         QVERIFY(QFile::setPermissions(unreadable, {}));
+    if (obstacle == QLatin1String("no-class"))
+        QVERIFY(QDir(fixture.sysfs.sysfs() + QStringLiteral("/class/tty")).removeRecursively());
     if (obstacle == QLatin1String("dangling-first"))
         QVERIFY(QDir(firstTty).removeRecursively());
 
