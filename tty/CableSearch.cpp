@@ -27,14 +27,19 @@ std::optional<std::string> attribute(const fs::path& file)
 }
 
 // The port's USB device: the first folder above the tty that has an idVendor. The kernel
-// links class/tty/ttyUSBn to devices/.../<usb device>/<interface>/ttyUSBn/tty/ttyUSBn.
+// links class/tty/ttyUSBn to devices/.../<usb device>/<interface>/ttyUSBn/tty/ttyUSBn. A
+// folder that cannot be read ends the search: what lies above it says nothing of this port.
 std::optional<fs::path> usbDeviceAbove(const fs::path& ttyFolder, const fs::path& sysfs)
 {
-    std::error_code error;
-    const fs::path devices = fs::weakly_canonical(sysfs / "devices", error);
+    std::error_code devicesError;
+    const fs::path devices = fs::weakly_canonical(sysfs / "devices", devicesError);
     for (fs::path folder = ttyFolder.parent_path(); folder.has_relative_path() && folder != devices;
          folder = folder.parent_path()) {
-        if (fs::exists(folder / "idVendor", error))
+        std::error_code error;
+        const bool hasVendor = fs::exists(folder / "idVendor", error);
+        if (error)
+            return std::nullopt;
+        if (hasVendor)
             return folder;
     }
     return std::nullopt;
@@ -62,27 +67,34 @@ SystemFolders SystemFolders::fromEnvironment()
     return folders;
 }
 
-std::vector<std::string> findCableNodes(const SystemFolders& folders, const std::string& product)
+FoundCables findCableNodes(const SystemFolders& folders, const std::string& product)
 {
+    // Only the error_code forms: this runs inside a C call of the driver, where an exception
+    // would end the program.
+    FoundCables found;
+    found.ttyClass = (fs::path(folders.sysfs) / "class" / "tty").string();
     std::vector<std::string> names;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(folders.sysfs) / "class" / "tty", error)) {
-        const std::string name = entry.path().filename().string();
+    for (fs::directory_iterator entry(found.ttyClass, found.error), end; !found.error && entry != end;
+         entry.increment(found.error)) {
+        const std::string name = entry->path().filename().string();
         if (name.rfind(kUsbSerialPrefix, 0) != 0)
             continue;
-        const fs::path ttyFolder = fs::canonical(entry.path(), error);
+        std::error_code error;
+        const fs::path ttyFolder = fs::canonical(entry->path(), error);
         if (error)
-            continue; // a port that went away while we looked
+            continue; // a port that went away while we looked, or one we may not look into
         const std::optional<fs::path> usbDevice = usbDeviceAbove(ttyFolder, folders.sysfs);
         if (usbDevice && isOurCable(*usbDevice, product))
             names.push_back(name);
     }
+    // A kernel without any serial port has no tty class folder: simply no cable.
+    if (found.error == std::errc::no_such_file_or_directory)
+        found.error.clear();
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return portNumber(a) < portNumber(b); });
-    std::vector<std::string> nodes;
     for (const std::string& name : names)
-        nodes.push_back((fs::path(folders.dev) / name).string());
-    return nodes;
+        found.nodes.push_back((fs::path(folders.dev) / name).string());
+    return found;
 }
 
 } // namespace velinor::tty

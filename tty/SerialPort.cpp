@@ -6,8 +6,6 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace velinor::tty {
 
@@ -55,10 +53,10 @@ speed_t speedOf(unsigned baud)
 
 // Raw 8N1 at 9600 baud, no flow control. HUPCL is off so that closing leaves the RTS line
 // where the program drove it.
-bool makeRawLine(int descriptor)
+bool makeRawLine(SystemCalls& system, int descriptor)
 {
     termios line{};
-    if (tcgetattr(descriptor, &line) != 0)
+    if (system.tcgetattr(descriptor, &line) != 0)
         return false;
     cfmakeraw(&line);
     line.c_iflag &= ~(IXON | IXOFF | IXANY);
@@ -67,7 +65,7 @@ bool makeRawLine(int descriptor)
     line.c_cc[VMIN] = 0;
     line.c_cc[VTIME] = 0;
     cfsetspeed(&line, B9600);
-    return tcsetattr(descriptor, TCSANOW, &line) == 0 && tcflush(descriptor, TCIOFLUSH) == 0;
+    return system.tcsetattr(descriptor, TCSANOW, &line) == 0 && system.tcflush(descriptor, TCIOFLUSH) == 0;
 }
 
 // What is left of the time-out, in whole milliseconds rounded up; -1 waits for ever.
@@ -80,14 +78,14 @@ int remainingMs(Clock::time_point deadline, unsigned timeoutMs)
 }
 
 // Waits for `events` until the deadline: 1 ready, 0 timed out, -1 the port hung up or failed.
-int waitFor(int descriptor, short events, Clock::time_point deadline, unsigned timeoutMs)
+int waitFor(SystemCalls& system, int descriptor, short events, Clock::time_point deadline, unsigned timeoutMs)
 {
     for (;;) {
         const int waitMs = remainingMs(deadline, timeoutMs);
         if (waitMs == 0)
             return 0;
         pollfd watched{descriptor, events, 0};
-        const int ready = poll(&watched, 1, waitMs);
+        const int ready = system.poll(&watched, 1, waitMs);
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready < 0)
@@ -103,38 +101,66 @@ int waitFor(int descriptor, short events, Clock::time_point deadline, unsigned t
 
 } // namespace
 
-SerialPort::Opening SerialPort::open(const std::string& node)
+SerialPort::Opening SerialPort::open(const std::string& node, SystemCalls& system)
 {
-    const int descriptor = ::open(node.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = system.open(node.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return {nullptr, failureOf(errno), errno};
     // TIOCEXCL keeps other programs out, but not root; the lock also tells when another
-    // program that locks, or another handle of ours, has the port.
+    // program that locks has the port.
     int error = 0;
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 || ioctl(descriptor, TIOCEXCL) != 0 || !makeRawLine(descriptor))
+    if (system.flock(descriptor, LOCK_EX | LOCK_NB) != 0 || system.ioctl(descriptor, TIOCEXCL, nullptr) != 0
+        || !makeRawLine(system, descriptor))
         error = errno;
     if (error != 0) {
-        ::close(descriptor);
+        system.close(descriptor);
         return {nullptr, failureOf(error), error};
     }
-    return {new SerialPort(descriptor, node), OpenFailure::kNone, 0};
+    return {std::unique_ptr<SerialPort>(new SerialPort(system, descriptor, node)), OpenFailure::kNone, 0};
 }
 
 SerialPort::~SerialPort()
 {
     // The exclusive flag belongs to the tty, not to this descriptor: clear it for the next open.
-    ioctl(descriptor_, TIOCNXCL);
-    ::close(descriptor_);
+    system_.ioctl(descriptor_, TIOCNXCL, nullptr);
+    system_.close(descriptor_);
 }
 
 bool SerialPort::setBaudRate(unsigned baud)
 {
     const speed_t speed = speedOf(baud);
     termios line{};
-    if (speed == B0 || tcgetattr(descriptor_, &line) != 0)
+    if (speed == B0)
         return false;
-    cfsetspeed(&line, speed);
-    return tcsetattr(descriptor_, TCSANOW, &line) == 0;
+    if (system_.tcgetattr(descriptor_, &line) == 0) {
+        cfsetspeed(&line, speed);
+        if (system_.tcsetattr(descriptor_, TCSANOW, &line) == 0)
+            return true;
+    }
+    noteFailure(errno);
+    return false;
+}
+
+void SerialPort::noteFailure(int error)
+{
+    if (error == EIO || error == ENODEV || error == ENXIO)
+        lost_ = true;
+}
+
+bool SerialPort::stillThere()
+{
+    pollfd watched{descriptor_, 0, 0};
+    if (!lost_ && system_.poll(&watched, 1, 0) == 1 && (watched.revents & (POLLHUP | POLLERR | POLLNVAL)))
+        lost_ = true;
+    return !lost_;
+}
+
+bool SerialPort::discardInput()
+{
+    if (system_.tcflush(descriptor_, TCIFLUSH) == 0)
+        return true;
+    noteFailure(errno);
+    return false;
 }
 
 TransferEnd SerialPort::read(std::uint8_t* buffer, std::size_t count, unsigned timeoutMs, std::size_t& done)
@@ -142,16 +168,16 @@ TransferEnd SerialPort::read(std::uint8_t* buffer, std::size_t count, unsigned t
     done = 0;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (done < count) {
-        const int ready = waitFor(descriptor_, POLLIN, deadline, timeoutMs);
+        const int ready = waitFor(system_, descriptor_, POLLIN, deadline, timeoutMs);
         if (ready == 0)
             return TransferEnd::kTimedOut;
         if (ready < 0)
-            return TransferEnd::kLost;
-        const ssize_t got = ::read(descriptor_, buffer + done, count - done);
+            return lose();
+        const ssize_t got = system_.read(descriptor_, buffer + done, count - done);
         if (got > 0)
             done += static_cast<std::size_t>(got);
         else if (got == 0 || (errno != EAGAIN && errno != EINTR))
-            return TransferEnd::kLost; // end of file on a tty: it hung up
+            return lose(); // end of file on a tty: it hung up
     }
     return TransferEnd::kComplete;
 }
@@ -161,24 +187,43 @@ TransferEnd SerialPort::write(const std::uint8_t* bytes, std::size_t count, unsi
     done = 0;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (done < count) {
-        const int ready = waitFor(descriptor_, POLLOUT, deadline, timeoutMs);
+        const int ready = waitFor(system_, descriptor_, POLLOUT, deadline, timeoutMs);
         if (ready == 0)
             return TransferEnd::kTimedOut;
         if (ready < 0)
-            return TransferEnd::kLost;
-        const ssize_t put = ::write(descriptor_, bytes + done, count - done);
+            return lose();
+        const ssize_t put = system_.write(descriptor_, bytes + done, count - done);
         if (put > 0)
             done += static_cast<std::size_t>(put);
         else if (put < 0 && errno != EAGAIN && errno != EINTR)
-            return TransferEnd::kLost;
+            return lose();
     }
     return TransferEnd::kComplete;
 }
 
+TransferEnd SerialPort::lose()
+{
+    lost_ = true;
+    return TransferEnd::kLost;
+}
+
 bool SerialPort::driveRts(bool level)
 {
-    const int line = TIOCM_RTS;
-    return ioctl(descriptor_, level ? TIOCMBIS : TIOCMBIC, &line) == 0;
+    int line = TIOCM_RTS;
+    if (system_.ioctl(descriptor_, level ? TIOCMBIS : TIOCMBIC, &line) == 0)
+        return true;
+    noteFailure(errno);
+    return false;
+}
+
+bool SerialPort::setLines(bool rts)
+{
+    int down = rts ? TIOCM_DTR : TIOCM_DTR | TIOCM_RTS;
+    int up = TIOCM_RTS;
+    if (system_.ioctl(descriptor_, TIOCMBIC, &down) == 0 && (!rts || system_.ioctl(descriptor_, TIOCMBIS, &up) == 0))
+        return true;
+    noteFailure(errno);
+    return false;
 }
 
 } // namespace velinor::tty

@@ -2,9 +2,10 @@
 
 #include "CableSearch.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace velinor::tty {
 
@@ -20,9 +21,9 @@ FT_STATUS statusOf(OpenFailure failure)
     return failure == OpenFailure::kMissing ? d2xx::FT_DEVICE_NOT_FOUND : d2xx::FT_DEVICE_NOT_OPENED;
 }
 
-std::string reasonOf(const SerialPort::Opening& opening, const std::string& node)
+std::string reasonOf(OpenFailure failure, int error, const std::string& node)
 {
-    switch (opening.failure) {
+    switch (failure) {
     case OpenFailure::kMissing:
         return "the cable's port " + node + " is not there";
     case OpenFailure::kHeld:
@@ -34,7 +35,7 @@ std::string reasonOf(const SerialPort::Opening& opening, const std::string& node
     case OpenFailure::kNone:
         break;
     }
-    return "cannot open " + node + ": " + std::strerror(opening.error);
+    return "cannot open " + node + ": " + std::strerror(error);
 }
 
 FT_STATUS statusOf(TransferEnd end)
@@ -46,14 +47,30 @@ FT_STATUS statusOf(TransferEnd end)
 
 TtyDriver& TtyDriver::instance()
 {
-    static TtyDriver driver;
+    static TtyDriver driver(SystemCalls::kernel());
     return driver;
 }
 
-TtyDriver::OpenPort* TtyDriver::find(FT_HANDLE handle)
+TtyDriver::Handle* TtyDriver::find(FT_HANDLE handle)
 {
-    const auto found = ports_.find(handleNumber(handle));
-    return found == ports_.end() ? nullptr : &found->second;
+    const auto found = handles_.find(handleNumber(handle));
+    return found == handles_.end() ? nullptr : &found->second;
+}
+
+// Null once the cable has gone from under the handle.
+SerialPort* TtyDriver::portOf(FT_HANDLE handle, const Handle& open)
+{
+    const auto kept = kept_.find(open.node);
+    return kept != kept_.end() && kept->second.user == handleNumber(handle) ? kept->second.port.get() : nullptr;
+}
+
+// A port that hung up or failed as a vanished device fails is closed at once, so that the
+// cable's return opens it anew.
+void TtyDriver::forgetIfLost(const Handle& open)
+{
+    const auto kept = kept_.find(open.node);
+    if (kept != kept_.end() && kept->second.port->lost())
+        kept_.erase(kept);
 }
 
 FT_STATUS TtyDriver::open(void* description, DWORD flags, FT_HANDLE* handle)
@@ -66,92 +83,154 @@ FT_STATUS TtyDriver::open(void* description, DWORD flags, FT_HANDLE* handle)
     return openFirstFree(static_cast<const char*>(description), handle);
 }
 
-// The first of the matching ports that opens; when none does, the first one's reason.
+// The first of the matching ports that is free; when none is, the first one's reason.
 FT_STATUS TtyDriver::openFirstFree(const std::string& description, FT_HANDLE* handle)
 {
     const SystemFolders folders = SystemFolders::fromEnvironment();
-    const std::vector<std::string> nodes = findCableNodes(folders, description);
+    const FoundCables found = findCableNodes(folders, description);
+    const std::vector<std::string>& nodes = found.nodes;
+    closeIdlePortsGone(nodes);
     if (nodes.empty()) {
-        report_.failed("no cable \"" + description + "\" (USB vendor 0403) under " + folders.sysfs + "/class/tty");
+        report_.failed(found.error ? "cannot read " + found.ttyClass + ": " + found.error.message()
+                                   : "no cable \"" + description + "\" (USB vendor 0403) under " + found.ttyClass);
         return d2xx::FT_DEVICE_NOT_FOUND;
     }
-    SerialPort::Opening firstFailure;
+    Claim firstFailure;
     std::string firstNode;
     for (const std::string& node : nodes) {
-        const SerialPort::Opening opening = SerialPort::open(node);
-        if (opening.port != nullptr) {
+        const Claim claimed = claim(node);
+        if (claimed.failure == OpenFailure::kNone) {
             report_.opened();
-            std::unique_ptr<SerialPort> port(opening.port);
-            restoreRts(*port);
-            ports_[++lastHandle_] = OpenPort{std::move(port)};
+            handles_[++lastHandle_] = Handle{node};
+            kept_[node].user = lastHandle_;
             *handle = reinterpret_cast<FT_HANDLE>(lastHandle_);
             return d2xx::FT_OK;
         }
         if (firstNode.empty()) {
-            firstFailure = opening;
+            firstFailure = claimed;
             firstNode = node;
         }
     }
-    report_.failed(reasonOf(firstFailure, firstNode));
+    report_.failed(reasonOf(firstFailure.failure, firstFailure.error, firstNode));
     return statusOf(firstFailure.failure);
 }
 
-// The kernel raises RTS at every open; the program expects the level it drove last to hold,
-// as it does on the chip maker's driver.
-void TtyDriver::restoreRts(SerialPort& port)
+// A kept port that no handle uses is closed when its cable has left sysfs or hung up (pulled,
+// or replaced by another). One in use is left to its handle, whose transfers find the loss.
+void TtyDriver::closeIdlePortsGone(const std::vector<std::string>& nodes)
 {
-    const auto level = rtsLevels_.find(port.node());
-    if (level != rtsLevels_.end() && !port.driveRts(level->second))
-        std::fprintf(stderr, "kesto-tty: cannot set RTS on %s back to %d\n", port.node().c_str(), level->second);
+    for (auto kept = kept_.begin(); kept != kept_.end();) {
+        const bool listed = std::find(nodes.begin(), nodes.end(), kept->first) != nodes.end();
+        if (kept->second.user == 0 && (!listed || !kept->second.port->stillThere()))
+            kept = kept_.erase(kept);
+        else
+            ++kept;
+    }
+}
+
+// The port of `node` for a new handle: the kept one, or one opened now and kept from then on.
+TtyDriver::Claim TtyDriver::claim(const std::string& node)
+{
+    if (const auto kept = kept_.find(node); kept != kept_.end()) {
+        if (kept->second.user != 0)
+            return {OpenFailure::kHeld, EBUSY}; // another handle of ours has it
+        // What the last command left unread would be gone after a fresh open.
+        if (kept->second.port->discardInput())
+            return {};
+        kept_.erase(kept); // it failed as a lost port fails: try a fresh open
+    }
+    SerialPort::Opening opening = SerialPort::open(node, system_);
+    if (opening.port == nullptr)
+        return {opening.failure, opening.error};
+    setLinesAfterOpen(*opening.port);
+    kept_[node].port = std::move(opening.port);
+    return {};
+}
+
+// The kernel raised RTS and DTR at the open. DTR goes down, as the cable has it on the chip
+// maker's driver, which opens without touching the lines; RTS goes down too until the program
+// drives it, and after a plug-in to where the program last drove it, the level the program
+// goes on from.
+void TtyDriver::setLinesAfterOpen(SerialPort& port)
+{
+    if (port.setLines(rtsLevel_.value_or(false)))
+        return;
+    // A port without modem lines (a pseudo-terminal) is told at the program's first RTS flip.
+    if (const int error = errno; error != ENOTTY)
+        std::fprintf(stderr, "kesto-tty: cannot set RTS and DTR on %s: %s\n", port.node().c_str(),
+                     std::strerror(error));
 }
 
 FT_STATUS TtyDriver::close(FT_HANDLE handle)
 {
     std::lock_guard lock(mutex_);
-    return ports_.erase(handleNumber(handle)) == 1 ? d2xx::FT_OK : d2xx::FT_INVALID_HANDLE;
+    const Handle* open = find(handle);
+    if (open == nullptr)
+        return d2xx::FT_INVALID_HANDLE;
+    if (const auto kept = kept_.find(open->node); kept != kept_.end() && kept->second.user == handleNumber(handle))
+        kept->second.user = 0;
+    handles_.erase(handleNumber(handle));
+    return d2xx::FT_OK;
 }
 
 FT_STATUS TtyDriver::read(FT_HANDLE handle, void* buffer, DWORD wanted, DWORD* got)
 {
     std::lock_guard lock(mutex_);
-    OpenPort* open = find(handle);
+    const Handle* open = find(handle);
     if (open == nullptr)
         return d2xx::FT_INVALID_HANDLE;
     if (got == nullptr || (buffer == nullptr && wanted > 0))
         return d2xx::FT_INVALID_PARAMETER;
+    *got = 0;
+    SerialPort* port = portOf(handle, *open);
+    if (port == nullptr)
+        return d2xx::FT_IO_ERROR;
     std::size_t done = 0;
-    const TransferEnd end = open->port->read(static_cast<std::uint8_t*>(buffer), wanted, open->readTimeoutMs, done);
+    const TransferEnd end = port->read(static_cast<std::uint8_t*>(buffer), wanted, open->readTimeoutMs, done);
     *got = static_cast<DWORD>(done);
+    forgetIfLost(*open);
     return statusOf(end);
 }
 
 FT_STATUS TtyDriver::write(FT_HANDLE handle, void* buffer, DWORD count, DWORD* written)
 {
     std::lock_guard lock(mutex_);
-    OpenPort* open = find(handle);
+    const Handle* open = find(handle);
     if (open == nullptr)
         return d2xx::FT_INVALID_HANDLE;
     if (written == nullptr || (buffer == nullptr && count > 0))
         return d2xx::FT_INVALID_PARAMETER;
+    *written = 0;
+    SerialPort* port = portOf(handle, *open);
+    if (port == nullptr)
+        return d2xx::FT_IO_ERROR;
     std::size_t done = 0;
-    const TransferEnd end = open->port->write(static_cast<const std::uint8_t*>(buffer), count, open->writeTimeoutMs, done);
+    const TransferEnd end = port->write(static_cast<const std::uint8_t*>(buffer), count, open->writeTimeoutMs, done);
     *written = static_cast<DWORD>(done);
+    forgetIfLost(*open);
     return statusOf(end);
 }
 
 FT_STATUS TtyDriver::setBaudRate(FT_HANDLE handle, ULONG baud)
 {
     std::lock_guard lock(mutex_);
-    OpenPort* open = find(handle);
+    const Handle* open = find(handle);
     if (open == nullptr)
         return d2xx::FT_INVALID_HANDLE;
-    return open->port->setBaudRate(baud) ? d2xx::FT_OK : d2xx::FT_INVALID_PARAMETER;
+    SerialPort* port = portOf(handle, *open);
+    if (port == nullptr)
+        return d2xx::FT_IO_ERROR;
+    const FT_STATUS status = port->setBaudRate(baud) ? d2xx::FT_OK
+                             : port->lost()          ? d2xx::FT_IO_ERROR
+                                                     : d2xx::FT_INVALID_PARAMETER;
+    forgetIfLost(*open);
+    return status;
 }
 
 FT_STATUS TtyDriver::setTimeouts(FT_HANDLE handle, ULONG readMs, ULONG writeMs)
 {
     std::lock_guard lock(mutex_);
-    OpenPort* open = find(handle);
+    Handle* open = find(handle);
     if (open == nullptr)
         return d2xx::FT_INVALID_HANDLE;
     open->readTimeoutMs = readMs;
@@ -162,13 +241,17 @@ FT_STATUS TtyDriver::setTimeouts(FT_HANDLE handle, ULONG readMs, ULONG writeMs)
 FT_STATUS TtyDriver::driveRts(FT_HANDLE handle, bool level)
 {
     std::lock_guard lock(mutex_);
-    OpenPort* open = find(handle);
+    const Handle* open = find(handle);
     if (open == nullptr)
         return d2xx::FT_INVALID_HANDLE;
-    if (!open->port->driveRts(level))
+    // The program takes the line as driven even when this fails; a port opened later follows it.
+    rtsLevel_ = level;
+    SerialPort* port = portOf(handle, *open);
+    if (port == nullptr)
         return d2xx::FT_IO_ERROR;
-    rtsLevels_[open->port->node()] = level;
-    return d2xx::FT_OK;
+    const bool driven = port->driveRts(level);
+    forgetIfLost(*open);
+    return driven ? d2xx::FT_OK : d2xx::FT_IO_ERROR;
 }
 
 } // namespace velinor::tty

@@ -8,7 +8,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace velinor::tty {
 
@@ -17,11 +19,17 @@ using d2xx::FT_HANDLE;
 using d2xx::FT_STATUS;
 using d2xx::ULONG;
 
-// The driver calls on the kernel's USB serial ports: the handles the program holds, the time-outs
-// it set, and the RTS level it last drove on each port.
+// The driver calls on the kernel's USB serial ports. The kernel raises RTS and DTR at every
+// open of a port, and the program opens the cable at each of its ten polls a second; so a port
+// is opened once, when its cable is first seen, and kept (locked) until the cable goes. A
+// handle is the program's use of a kept port: closing it leaves the port and its lines alone,
+// as the chip maker's driver leaves the cable's.
 class TtyDriver {
 public:
+    // The driver the library's calls reach, on the kernel's system calls.
     static TtyDriver& instance();
+
+    explicit TtyDriver(SystemCalls& system) : system_(system) {}
 
     FT_STATUS open(void* description, DWORD flags, FT_HANDLE* handle);
     FT_STATUS close(FT_HANDLE handle);
@@ -32,21 +40,34 @@ public:
     FT_STATUS driveRts(FT_HANDLE handle, bool level);
 
 private:
-    struct OpenPort {
-        std::unique_ptr<SerialPort> port;
+    struct Handle {
+        std::string node;
         unsigned readTimeoutMs = 0; // 0: wait for the whole count, as the chip maker's driver does
         unsigned writeTimeoutMs = 0;
     };
+    struct KeptPort {
+        std::unique_ptr<SerialPort> port;
+        std::uintptr_t user = 0; // the handle that has it; 0 while the program has none open
+    };
+    struct Claim {
+        OpenFailure failure = OpenFailure::kNone;
+        int error = 0;
+    };
 
-    TtyDriver() = default;
-    OpenPort* find(FT_HANDLE handle);
+    Handle* find(FT_HANDLE handle);
+    SerialPort* portOf(FT_HANDLE handle, const Handle& open);
+    void forgetIfLost(const Handle& open);
     FT_STATUS openFirstFree(const std::string& description, FT_HANDLE* handle);
-    void restoreRts(SerialPort& port);
+    void closeIdlePortsGone(const std::vector<std::string>& nodes);
+    Claim claim(const std::string& node);
+    void setLinesAfterOpen(SerialPort& port);
 
+    SystemCalls& system_;
     std::mutex mutex_;
-    std::map<std::uintptr_t, OpenPort> ports_;
+    std::map<std::uintptr_t, Handle> handles_;
     std::uintptr_t lastHandle_ = 0; // never reused, so that a stale handle stays invalid
-    std::map<std::string, bool> rtsLevels_;
+    std::map<std::string, KeptPort> kept_; // by device node
+    std::optional<bool> rtsLevel_;         // as the program last drove it, on any port
     OpenFailureReport report_;
 };
 

@@ -33,6 +33,9 @@ FT_STATUS CableLink::openByDescription(FT_HANDLE& handle)
 
 FT_STATUS CableLink::Otworz_USB()
 {
+    // The link holds one handle: opening it again must not leave the first one holding the
+    // cable, which would also make the new open fail as if another program had it.
+    Zamknij_USB();
     const FT_STATUS status = openByDescription(Uchwyt_USB);
     if (status != FT_OK)
         return status;

@@ -16,7 +16,10 @@ constexpr d2xx::ULONG kBaudRate = 9600;
 constexpr d2xx::ULONG kReadTimeoutMs = 500;
 constexpr d2xx::ULONG kWriteTimeoutMs = 500;
 
-// The RTS line as the program last drove it.
+// The RTS line as the program last drove it. kNeverDriven is the line as the driver has it when
+// the cable is first opened: not asserted, as the chip maker's driver, which opens the cable
+// without touching its lines, finds it after plug-in; kesto-tty on Linux puts RTS and DTR down
+// at its first open of the port, which raised both. So the first flip, which sets RTS, changes it.
 enum class RtsState { kNeverDriven, kSet, kCleared };
 
 // A driver call that did not return FT_OK.
@@ -43,7 +46,8 @@ public:
     DriverLoad Wczytaj_Sterownik(const QString& libraryFile);
     bool Tryb_bez_komunikacji() const { return noCommunication_; }
 
-    // 0 when the cable is plugged in and free; the line is then set up.
+    // 0 when the cable is plugged in and free; the line is then set up. An open link is
+    // closed first, so each open is a fresh one.
     d2xx::FT_STATUS Otworz_USB();
     void Zamknij_USB();
     bool isOpen() const { return open_; }

@@ -21,6 +21,16 @@ private slots:
     void oneHandleAtATime();
     void pulledCableFailsTheTransfers();
 
+    // The port kept between the program's commands, on a recorded system
+    void pollsKeepThePortAndItsLines();
+    void rtsFlipIsOneLineChange_data();
+    void rtsFlipIsOneLineChange();
+    void replugPutsTheLinesWhereTheProgramLeftThem_data();
+    void replugPutsTheLinesWhereTheProgramLeftThem();
+    void lostCableClosesThePortAndReplugOpensItAgain_data();
+    void lostCableClosesThePortAndReplugOpensItAgain();
+    void newHandleOnlyDropsTheOldInput();
+
     // The program over the driver, the module on the wire
     void installerSessionOverTheWire();
     void failuresOverTheWireReadClearly_data();

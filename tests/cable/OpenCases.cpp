@@ -83,6 +83,16 @@ void CableTest::openByDescription_data()
         << "kesto-tty: no permission to open <node>: install the udev rule that comes with the program, then plug "
            "the cable in again\n"
         << -1;
+    // What cannot be looked into is passed over, and said when nothing else is found.
+    QTest::newRow("tty class folder that cannot be read")
+        << QStringList{kCable} << "unreadable-class" << int(FT_DEVICE_NOT_FOUND)
+        << "kesto-tty: cannot read <sysfs>/class/tty: Permission denied\n" << -1;
+    QTest::newRow("no tty class folder at all") << QStringList() << "no-class" << int(FT_DEVICE_NOT_FOUND) << noCable
+                                                << -1;
+    QTest::newRow("a port whose USB device cannot be read, then ours")
+        << QStringList{kCable, kCable} << "unreadable-first" << int(FT_OK) << "" << 1;
+    QTest::newRow("a port whose link leads nowhere, then ours")
+        << QStringList{kCable, kCable} << "dangling-first" << int(FT_OK) << "" << 1;
 }
 
 void CableTest::openByDescription()
@@ -100,15 +110,31 @@ void CableTest::openByDescription()
         QVERIFY(heldByOther.open(QIODevice::ReadWrite) && flock(heldByOther.handle(), LOCK_EX | LOCK_NB) == 0);
     if (obstacle == QLatin1String("no-permission"))
         QVERIFY(QFile::setPermissions(fixture.node(0), {}));
+    // The first port's folder in the devices tree, where its class entry leads.
+    const QString firstTty = QFile::symLinkTarget(fixture.sysfs.sysfs() + QStringLiteral("/class/tty/ttyUSB0"));
+    const QString unreadable = obstacle == QLatin1String("unreadable-class")
+                                   ? fixture.sysfs.sysfs() + QStringLiteral("/class/tty")
+                               : obstacle == QLatin1String("unreadable-first")
+                                   ? QDir::cleanPath(firstTty + QStringLiteral("/../../../.."))
+                                   : QString();
+    const QFile::Permissions readable = QFileInfo(fixture.sysfs.sysfs()).permissions();
+    if (!unreadable.isEmpty())
+        QVERIFY(QFile::setPermissions(unreadable, {}));
+    if (obstacle == QLatin1String("no-class"))
+        QVERIFY(QDir(fixture.sysfs.sysfs() + QStringLiteral("/class/tty")).removeRecursively());
+    if (obstacle == QLatin1String("dangling-first"))
+        QVERIFY(QDir(firstTty).removeRecursively());
 
     StandardErrorCapture standardError;
     FT_HANDLE handle = nullptr;
     {
         std::unique_ptr<WithoutFileAccessOverride> asUser;
-        if (obstacle == QLatin1String("no-permission"))
+        if (obstacle == QLatin1String("no-permission") || !unreadable.isEmpty())
             asUser = std::make_unique<WithoutFileAccessOverride>();
         QCOMPARE(int(driver.open(handle)), status);
     }
+    if (!unreadable.isEmpty())
+        QVERIFY(QFile::setPermissions(unreadable, readable));
     QCOMPARE(QString::fromLocal8Bit(standardError.text()), QString(toldOnStandardError).replace(QLatin1String("<sysfs>"), fixture.sysfs.sysfs()).replace(QLatin1String("<node>"), fixture.node(0)));
     if (openedPort < 0)
         return;

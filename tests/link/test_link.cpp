@@ -159,6 +159,20 @@ private slots:
         QCOMPARE(kesto_sim_open_handles(), 0);
     }
 
+    // The link keeps one handle; opening it again must not leave the first one open on the cable.
+    void openingAnOpenLinkClosesItFirst()
+    {
+        BoundLink bound;
+        QCOMPARE(bound.link.Otworz_USB(), d2xx::FT_OK);
+        QCOMPARE(bound.link.Otworz_USB(), d2xx::FT_OK);
+        QVERIFY(bound.link.isOpen());
+        QCOMPARE(kesto_sim_open_handles(), 1);
+        const QStringList open = {"FT_OpenEx", "FT_SetBaudRate", "FT_SetTimeouts"};
+        QCOMPARE(simulatorCalls(), open + QStringList{"FT_Close"} + open);
+        bound.link.Zamknij_USB();
+        QCOMPARE(kesto_sim_open_handles(), 0);
+    }
+
     void closedLinkMovesNothing()
     {
         BoundLink bound;

@@ -49,6 +49,15 @@ public:
             link(node, QStringLiteral("dev/") + name);
     }
 
+    // The port gone, as the kernel takes it away when its cable is pulled: neither its class
+    // entry nor its device node is left.
+    void removePort(const QString& name)
+    {
+        QDir root(root_.path());
+        if (!root.remove(QStringLiteral("sys/class/tty/") + name) || !root.remove(QStringLiteral("dev/") + name))
+            qFatal("cannot take a port out of the fake sysfs tree");
+    }
+
 private:
     void writeAttribute(const QString& path, const QString& value)
     {
