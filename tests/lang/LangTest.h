@@ -22,6 +22,7 @@ private slots:
     void writeChangesOnlyTheLanguageLine();
     void unwritableIniIsReported();
     void iniLivesBesideTheProgramUnlessItCannot();
+    void writableIniInReadOnlyFolderIsSaved();
 
     // The main window's language
     void startLanguageFromIni_data();
