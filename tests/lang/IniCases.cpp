@@ -1,5 +1,6 @@
 #include "LangTest.h"
 
+#include "InstalledTree.h"
 #include "WithoutFileAccessOverride.h"
 
 #include "lang/IniFile.h"
@@ -166,6 +167,34 @@ void LangTest::iniLivesBesideTheProgramUnlessItCannot()
     // A program folder that cannot take a file, as with a system-wide install.
     const QString unusable = program.filePath(QStringLiteral("missing/bin"));
     QCOMPARE(iniFilePath(unusable, user.path()), user.filePath(QStringLiteral("Mod_Velinor.ini")));
+
+    // An installed program, even where it may write its bin folder, as root may.
+    const InstalledTree installed;
+    QCOMPARE(iniFilePath(installed.programFolder(), user.path()), user.filePath(QStringLiteral("Mod_Velinor.ini")));
+}
+
+void LangTest::iniPlace_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("build or unpacked folder, writable: beside the program") << false << true << "program";
+    QTest::newRow("build or unpacked folder, read-only: the user's") << false << false << "user";
+    QTest::newRow("installed, writable as for root: the user's") << true << true << "user";
+    QTest::newRow("installed, read-only: the user's") << true << false << "user";
+}
+
+void LangTest::iniPlace()
+{
+    QFETCH(bool, installed);
+    QFETCH(bool, writable);
+    QFETCH(QString, folder);
+
+    const QString program = QStringLiteral("/opt/velinor/bin");
+    const QString user = QStringLiteral("/home/installer/.config/mod-velinor");
+    QCOMPARE(iniFilePath(program, user, installed, writable),
+             (folder == QLatin1String("program") ? program : user) + QStringLiteral("/Mod_Velinor.ini"));
 }
 
 void LangTest::writableIniInReadOnlyFolderIsSaved()

@@ -22,6 +22,8 @@ private slots:
     void writeChangesOnlyTheLanguageLine();
     void unwritableIniIsReported();
     void iniLivesBesideTheProgramUnlessItCannot();
+    void iniPlace_data();
+    void iniPlace();
     void writableIniInReadOnlyFolderIsSaved();
 
     // The main window's language
