@@ -34,6 +34,8 @@ private slots:
     void switchingBackGivesIdenticalCaptions();
     void chosenLanguageSurvivesRestart();
     void startGoesOnWhenIniCannotBeWritten();
+    void unsavedLanguageIsToldOnce_data();
+    void unsavedLanguageIsToldOnce();
 
     // Message box
     void messageBox_data();
