@@ -1,6 +1,7 @@
 #include "files/FileDialogChoices.h"
 
-#include <QFileInfo>
+#include "files/FolderAccess.h"
+#include "link/DriverLocation.h"
 
 namespace velinor {
 
@@ -14,7 +15,7 @@ constexpr QLatin1String kFallbackSuffix("kesto");
 
 QString dialogStartFolder(const QString& programDir, const QString& documentsDir)
 {
-    return QFileInfo(programDir).isWritable() ? programDir : documentsDir;
+    return !isInstalledProgramFolder(programDir) && canCreateFilesIn(programDir) ? programDir : documentsDir;
 }
 
 QString nameFilter(const QString& filterText)

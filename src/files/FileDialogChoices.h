@@ -5,7 +5,7 @@
 namespace velinor {
 
 // The file dialogs start in the program's folder, where installers keep their settings
-// files beside the program; a system-wide install cannot be written there, so its users
+// files beside the program; users of an installed program, or of a folder they cannot write,
 // start in their documents folder.
 QString dialogStartFolder(const QString& programDir, const QString& documentsDir);
 

@@ -1,6 +1,7 @@
 #include "files/SettingsFileStorage.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace velinor {
@@ -25,11 +26,15 @@ bool writeAll(QSaveFile& file, const QByteArray& content)
 
 std::optional<FileFailure> saveWholeFile(const QString& path, const QByteArray& content)
 {
+    QSaveFile file(path);
+    // The file is replaced through a new one beside it, which a folder the user may not
+    // write refuses; an existing file the user may write is then written in place.
+    file.setDirectWriteFallback(true);
+    const bool existed = QFileInfo::exists(path);
     // Unbuffered, so that a short write shows here and not in a flush whose failure the
     // commit would miss.
-    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return FileFailure{FileOperation::kCreate, file.errorString()};
+        return FileFailure{existed ? FileOperation::kWrite : FileOperation::kCreate, file.errorString()};
     if (!writeAll(file, content) || !file.commit())
         return FileFailure{FileOperation::kWrite, file.errorString()};
     return std::nullopt;

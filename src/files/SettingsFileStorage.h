@@ -16,7 +16,8 @@ struct FileFailure {
 };
 
 // Replaces the file with the whole content in one step: a file that cannot be written
-// completely leaves the old one as it was.
+// completely leaves the old one as it was. In a folder that takes no new files an existing
+// file is written in place, where a failure can leave it short.
 std::optional<FileFailure> saveWholeFile(const QString& path, const QByteArray& content);
 
 struct FileStart {

@@ -1,8 +1,12 @@
 // The language: read from and kept in the INI file, chosen in the Language menu.
 #include "main/FormMain.h"
 
+#include "lang/MessageBoxFlags.h"
+#include "lang/OwnTexts.h"
+
 #include <QAction>
 #include <QDebug>
+#include <QDir>
 
 namespace velinor {
 
@@ -17,9 +21,21 @@ void TForm_Main::Odczytaj_Nr_Jezyka_z_INI()
 void TForm_Main::Zapisz_Nr_Jezyka_do_INI()
 {
     // A folder the user cannot write to must not stop the program: it goes on in the
-    // language it has and says why the choice will not be kept.
-    if (const auto error = languageSetting.write(Teksty.Nr_Jezyka))
-        qWarning().noquote() << "Mod Velinor: cannot save the language in" << languageSetting.path() << "-" << *error;
+    // language it has, and tells the user once why the choice will not be kept.
+    languageNotSaved = languageSetting.write(Teksty.Nr_Jezyka);
+    if (languageNotSaved)
+        qWarning().noquote() << "Mod Velinor: cannot save the language in" << languageSetting.path() << "-"
+                             << *languageNotSaved;
+}
+
+void TForm_Main::tellLanguageNotSaved()
+{
+    if (!languageNotSaved || languageNotSavedTold)
+        return;
+    languageNotSavedTold = true;
+    const QString message = ownText(OwnText::kLanguageNotSaved, Teksty.Nr_Jezyka) + QStringLiteral("\n\n")
+                            + QDir::toNativeSeparators(languageSetting.path()) + QLatin1Char('\n') + *languageNotSaved;
+    MessageBox(message, QString(), kButtonsOk | kIconWarning);
 }
 
 void TForm_Main::chooseLanguage(int language)
@@ -30,6 +46,7 @@ void TForm_Main::chooseLanguage(int language)
     Ustaw_WJ_na_komponentach();
     standardTexts.apply(language);
     Zapisz_Nr_Jezyka_do_INI();
+    tellLanguageNotSaved();
 }
 
 void TForm_Main::Jezyk0Click() { chooseLanguage(kPolish); }

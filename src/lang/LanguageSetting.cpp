@@ -1,6 +1,8 @@
 #include "lang/LanguageSetting.h"
 
+#include "files/FolderAccess.h"
 #include "lang/TextTable.h"
+#include "link/DriverLocation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,12 +17,18 @@ const QString kLanguageKey = QStringLiteral("Jezyk");
 
 } // namespace
 
+QString iniFilePath(const QString& programDir, const QString& userConfigDir, bool installedProgram, bool writable)
+{
+    if (!installedProgram && writable)
+        return QDir(programDir).filePath(kIniFileName);
+    return QDir(userConfigDir).filePath(kIniFileName);
+}
+
 QString iniFilePath(const QString& programDir, const QString& userConfigDir)
 {
     const QString besideProgram = QDir(programDir).filePath(kIniFileName);
-    if (QFileInfo(programDir).isWritable() || QFileInfo::exists(besideProgram))
-        return besideProgram;
-    return QDir(userConfigDir).filePath(kIniFileName);
+    return iniFilePath(programDir, userConfigDir, isInstalledProgramFolder(programDir),
+                       canCreateFilesIn(programDir) || canWriteFile(besideProgram));
 }
 
 int LanguageSetting::read() const

@@ -9,6 +9,7 @@ namespace velinor {
 // where the table has a text.
 enum class OwnText {
     kSettingsFileFor, // the status line for a module kind taken from a settings file; the kind follows
+    kLanguageNotSaved, // the language choice cannot be kept; the INI file's path and the system's reason follow
 };
 
 QString ownText(OwnText text, int Nr_Jezyka);

@@ -16,6 +16,17 @@ QString defaultDriverLibrary()
 #endif
 }
 
+namespace {
+
+// The installed driver folder is given relative to the program's, so that the installed tree
+// can be moved whole (a package unpacked elsewhere, another install prefix).
+QString installedDriverFolder(const QString& programFolder)
+{
+    return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(VELINOR_INSTALLED_DRIVER_FOLDER)));
+}
+
+} // namespace
+
 bool isBareLibraryName(const QString& library)
 {
     return !library.contains(QLatin1Char('/')) && !library.contains(QLatin1Char('\\'));
@@ -25,16 +36,17 @@ QString locateDriverLibrary(const QString& library, const QString& programFolder
 {
     if (!isBareLibraryName(library))
         return library;
-    // The installed driver folder is given relative to the program's, so that the installed
-    // tree can be moved whole (a package unpacked elsewhere, another install prefix).
-    const QString installedFolder =
-        QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(VELINOR_INSTALLED_DRIVER_FOLDER)));
-    for (const QString& folder : {programFolder, installedFolder}) {
+    for (const QString& folder : {programFolder, installedDriverFolder(programFolder)}) {
         const QString candidate = QDir(folder).filePath(library);
         if (QFileInfo(candidate).isFile())
             return candidate;
     }
     return library;
+}
+
+bool isInstalledProgramFolder(const QString& programFolder)
+{
+    return QFileInfo(installedDriverFolder(programFolder)).isDir();
 }
 
 } // namespace velinor

@@ -16,4 +16,9 @@ bool isBareLibraryName(const QString& library);
 // A name with a folder is used as given.
 QString locateDriverLibrary(const QString& library, const QString& programFolder);
 
+// Whether the program runs from the bin folder of an installed tree: its driver folder stands
+// where the installation puts it, beside the bin folder. A build folder or an unpacked copy of
+// the program has its drivers beside the program instead.
+bool isInstalledProgramFolder(const QString& programFolder);
+
 } // namespace velinor

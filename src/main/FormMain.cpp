@@ -81,6 +81,9 @@ void TForm_Main::Timer_SplashTimer()
         return;
     Timer_USB->start();
     Timer_USBTimer();
+    // A language that start-up could not save is told now, over the window, not under the
+    // splash where the box would look like a frozen start.
+    tellLanguageNotSaved();
 }
 
 void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)

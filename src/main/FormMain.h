@@ -164,6 +164,8 @@ private:
     void writeIdentifiedModule(int module);
     void endDeviceCommand();
     void chooseLanguage(int language);
+    // Tells the user, once in a run, that the language could not be saved.
+    void tellLanguageNotSaved();
     QAction* languageItem(int language) const;
 
     template <typename T>
@@ -173,6 +175,8 @@ private:
     const QString driverLibrary;
     TextTable Teksty;
     LanguageSetting languageSetting;
+    std::optional<QString> languageNotSaved; // the system's reason, when the last save failed
+    bool languageNotSavedTold = false;
     StandardTexts standardTexts;
     bool hourglassShown = false;
     int pageShown = 0;

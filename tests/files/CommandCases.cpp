@@ -4,6 +4,7 @@
 #include "FileDialogAnswer.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxAnswer.h"
+#include "WithoutFileAccessOverride.h"
 
 #include "files/SettingsFileCodec.h"
 #include "lang/ProgramTitle.h"
@@ -233,21 +234,22 @@ void FilesTest::failedWriteKeepsTheOldFile()
 
     QString target = old;
     std::unique_ptr<FileSizeLimit> fullDisk;
+    std::unique_ptr<WithoutFileAccessOverride> asAnyUser;
     if (failure == QLatin1String("not a folder")) {
         target = old + QStringLiteral("/inside.velinor");
     } else if (failure == QLatin1String("full")) {
         fullDisk = std::make_unique<FileSizeLimit>(64);
     } else {
+        // A file already there is written in place; a new one cannot be made.
+        target = folder.filePath(QStringLiteral("site/new.velinor"));
         QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("site")), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        if (QFileInfo(folder.filePath(QStringLiteral("site"))).isWritable()) {
-            QFile::setPermissions(folder.filePath(QStringLiteral("site")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            QSKIP("this user writes into read-only folders (root); the full-disk row covers the same path");
-        }
+        asAnyUser = std::make_unique<WithoutFileAccessOverride>();
     }
 
     MessageBoxAnswer error(QMessageBox::Ok);
     saveAs(form, target);
     fullDisk.reset();
+    asAnyUser.reset();
     QFile::setPermissions(folder.filePath(QStringLiteral("site")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QVERIFY(error.seen);

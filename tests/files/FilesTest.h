@@ -43,4 +43,8 @@ private slots:
     void savedFileGetsTheSuffixTheOpenDialogLists();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
+
+    // Saving beside files the user may not touch
+    void savingInReadOnlyFolder_data();
+    void savingInReadOnlyFolder();
 };

@@ -1,5 +1,7 @@
 #include "FilesTest.h"
 
+#include "InstalledTree.h"
+
 #include "files/AnsiCodePage.h"
 #include "files/FileDialogChoices.h"
 #include "files/SettingsFileCodec.h"
@@ -93,6 +95,8 @@ void FilesTest::dialogChoices()
     const QString documents = folder.filePath(QStringLiteral("documents"));
     QCOMPARE(dialogStartFolder(folder.path(), documents), folder.path());
     QCOMPARE(dialogStartFolder(folder.filePath(QStringLiteral("missing")), documents), documents);
+    const InstalledTree installed; // its bin folder may be writable, as for root
+    QCOMPARE(dialogStartFolder(installed.programFolder(), documents), documents);
 
     QCOMPARE(nameFilter(QStringLiteral("Module Velinor (*.velinor)|*.velinor")), QStringLiteral("Module Velinor (*.velinor)"));
     QCOMPARE(defaultSuffix(QStringLiteral("Module Velinor (*.velinor)|*.velinor")), QStringLiteral("velinor"));

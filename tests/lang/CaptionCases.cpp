@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 #include "MessageBoxAnswer.h"
+#include "MessageBoxLog.h"
 
 #include <QtTest>
 #include <QAbstractButton>
@@ -65,6 +66,16 @@ QStringList checkedVisibleLanguages(TForm_Main& form)
             checked.append(item->objectName());
     }
     return checked;
+}
+
+// A program folder that does not exist, and a file where the user's folder should be:
+// nowhere to keep an INI file.
+ProgramFolders foldersWithoutAnIni(const QTemporaryDir& folder)
+{
+    QFile blocker(folder.filePath(QStringLiteral("user")));
+    if (!blocker.open(QIODevice::WriteOnly))
+        qFatal("cannot lay the file that blocks the user's folder");
+    return {folder.filePath(QStringLiteral("missing")), blocker.fileName(), folder.path()};
 }
 
 } // namespace
@@ -218,12 +229,9 @@ void LangTest::chosenLanguageSurvivesRestart()
 void LangTest::startGoesOnWhenIniCannotBeWritten()
 {
     QTemporaryDir folder;
-    QFile blocker(folder.filePath(QStringLiteral("user")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    // The program folder does not exist and a file blocks the user's folder: nowhere to write.
-    const ProgramFolders nowhere{folder.filePath(QStringLiteral("missing")), blocker.fileName(), folder.path()};
+    const ProgramFolders nowhere = foldersWithoutAnIni(folder);
 
+    MessageBoxLog boxes; // the language choice below is told as not kept
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Mod Velinor: cannot save the language in .*")));
     TForm_Main form(nowhere, simulatorLibrary());
     QCOMPARE(form.texts().Nr_Jezyka, int(kEnglish));
@@ -231,6 +239,47 @@ void LangTest::startGoesOnWhenIniCannotBeWritten()
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Mod Velinor: cannot save the language in .*")));
     languageItem(form, kGerman)->trigger();
+    QCOMPARE(captionOf(form.findChild<QMenu*>(QStringLiteral("Plik"))), "Datei");
+}
+
+void LangTest::unsavedLanguageIsToldOnce_data()
+{
+    QTest::addColumn<bool>("splashFades");
+    QTest::addColumn<QString>("told"); // the start of the one box
+
+    QTest::newRow("start-up's failure told after the splash, in the language read")
+        << true << "The chosen language cannot be kept for the next start";
+    QTest::newRow("a choice's failure told at once, in the language chosen")
+        << false << "Die gewählte Sprache kann nicht für den nächsten Start gespeichert werden";
+}
+
+void LangTest::unsavedLanguageIsToldOnce()
+{
+    QFETCH(bool, splashFades);
+    QFETCH(QString, told);
+    QTemporaryDir folder;
+    const ProgramFolders nowhere = foldersWithoutAnIni(folder);
+    const QRegularExpression warning(QStringLiteral("^Mod Velinor: cannot save the language in .*"));
+
+    MessageBoxLog boxes;
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    TForm_Main form(nowhere, simulatorLibrary());
+    QCOMPARE(boxes.boxes.size(), 0); // not under the splash
+    if (splashFades)
+        form.Timer_SplashTimer();
+    for (int language : {kGerman, kPolish, kGerman}) {
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        languageItem(form, language)->trigger();
+    }
+
+    QCOMPARE(boxes.boxes.size(), 1);
+    const MessageBoxLog::Shown& box = boxes.boxes.first();
+    QVERIFY2(box.text.startsWith(told), qPrintable(box.text));
+    const QString ini = QDir::toNativeSeparators(QDir(nowhere.userConfigDir).filePath(QStringLiteral("Mod_Velinor.ini")));
+    QVERIFY2(box.text.contains(QLatin1Char('\n') + ini + QLatin1Char('\n')), qPrintable(box.text));
+    QVERIFY2(!box.text.endsWith(ini + QLatin1Char('\n')), qPrintable(box.text)); // the system's reason follows
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.title, QStringLiteral("Mod Velinor v1.2"));
     QCOMPARE(captionOf(form.findChild<QMenu*>(QStringLiteral("Plik"))), "Datei");
 }
 

@@ -1,5 +1,9 @@
 #include "LangTest.h"
 
+#include "InstalledTree.h"
+#include "WithoutFileAccessOverride.h"
+
+#include "lang/IniFile.h"
 #include "lang/LanguageSetting.h"
 #include "lang/TextTable.h"
 
@@ -22,6 +26,17 @@ QByteArray fileContent(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
 }
 
+// A UTF-16 little-endian file with its byte-order mark, as the Windows profile functions keep it.
+QByteArray utf16(const char16_t* text)
+{
+    QByteArray bytes("\xFF\xFE");
+    for (const char16_t* unit = text; *unit; ++unit) {
+        bytes.append(char(*unit & 0xFF));
+        bytes.append(char(*unit >> 8));
+    }
+    return bytes;
+}
+
 } // namespace
 
 void LangTest::storedLanguage_data()
@@ -42,6 +57,9 @@ void LangTest::storedLanguage_data()
     QTest::newRow("blanks around") << QByteArray("[Mod_Velinor]\n  Jezyk = 2  \n") << int(kGerman);
     QTest::newRow("names in other case") << QByteArray("[mod_velinor]\njezyk=2\n") << int(kGerman);
     QTest::newRow("windows line endings") << QByteArray("[Mod_Velinor]\r\nJezyk=0\r\n") << int(kPolish);
+    QTest::newRow("UTF-8 mark before the section") << QByteArray("\xEF\xBB\xBF[Mod_Velinor]\r\nJezyk=0\r\n")
+                                                   << int(kPolish);
+    QTest::newRow("UTF-16, as Windows writes it") << utf16(u"[Mod_Velinor]\r\nJezyk=2\r\n") << int(kGerman);
 }
 
 void LangTest::storedLanguage()
@@ -59,7 +77,7 @@ void LangTest::storedLanguage()
 void LangTest::writeChangesOnlyTheLanguageLine_data()
 {
     QTest::addColumn<QByteArray>("before"); // empty: no file at all
-    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QByteArray>("after");  // after writing German, and after writing it again
 
     QTest::newRow("no file") << QByteArray() << QByteArray("[Mod_Velinor]\nJezyk=2\n");
     QTest::newRow("value replaced, other keys and comments kept")
@@ -73,6 +91,33 @@ void LangTest::writeChangesOnlyTheLanguageLine_data()
                                                    << QByteArray("[Mod_Velinor]\nJezyk=2\n");
     QTest::newRow("windows line endings kept") << QByteArray("[Other]\r\nx=1\r\n")
                                                << QByteArray("[Other]\r\nx=1\r\n[Mod_Velinor]\r\nJezyk=2\r\n");
+    QTest::newRow("UTF-8 mark skipped and kept") << QByteArray("\xEF\xBB\xBF[Mod_Velinor]\r\nJezyk=0\r\n")
+                                                 << QByteArray("\xEF\xBB\xBF[Mod_Velinor]\r\nJezyk=2\r\n");
+    QTest::newRow("UTF-8 mark, section missing") << QByteArray("\xEF\xBB\xBF[Other]\nx=1\n")
+                                                 << QByteArray("\xEF\xBB\xBF[Other]\nx=1\n[Mod_Velinor]\nJezyk=2\n");
+    QTest::newRow("UTF-16 value replaced") << utf16(u"[Mod_Velinor]\r\nJezyk=0\r\n")
+                                           << utf16(u"[Mod_Velinor]\r\nJezyk=2\r\n");
+    QTest::newRow("UTF-16 key added, other letters kept")
+        << utf16(u"[Mod_Velinor]\r\nOpis=\u0141\u00f3d\u017a \U0001F6AA\r\n")
+        << utf16(u"[Mod_Velinor]\r\nOpis=\u0141\u00f3d\u017a \U0001F6AA\r\nJezyk=2\r\n");
+    QTest::newRow("UTF-16 with only its mark") << QByteArray("\xFF\xFE") << utf16(u"[Mod_Velinor]\nJezyk=2\n");
+    QTest::newRow("UTF-16 odd last byte stays last") << utf16(u"[A]\n") + '\x41'
+                                                     << utf16(u"[A]\n[Mod_Velinor]\nJezyk=2\n") + '\x41';
+    QTest::newRow("lone CR line ends") << QByteArray("[Other]\rx=1\r")
+                                       << QByteArray("[Other]\rx=1\r[Mod_Velinor]\rJezyk=2\r");
+    QTest::newRow("file ending in a lone CR") << QByteArray("x\r") << QByteArray("x\r[Mod_Velinor]\rJezyk=2\r");
+    QTest::newRow("value line ending in a lone CR") << QByteArray("[Mod_Velinor]\nJezyk=0\r")
+                                                    << QByteArray("[Mod_Velinor]\nJezyk=2\r");
+    QTest::newRow("CRLF, other key's last line unterminated") << QByteArray("[Mod_Velinor]\r\nOkno=1")
+                                                              << QByteArray("[Mod_Velinor]\r\nOkno=1\r\nJezyk=2\r\n");
+    QTest::newRow("CRLF, other section's last line unterminated")
+        << QByteArray("[Other]\r\nx=1") << QByteArray("[Other]\r\nx=1\r\n[Mod_Velinor]\r\nJezyk=2\r\n");
+    QTest::newRow("value already there, with blanks") << QByteArray("[Mod_Velinor]\n Jezyk = 2 \n")
+                                                      << QByteArray("[Mod_Velinor]\n Jezyk = 2 \n");
+    QTest::newRow("value already there, unterminated") << QByteArray("[Mod_Velinor]\r\nJezyk=2")
+                                                       << QByteArray("[Mod_Velinor]\r\nJezyk=2");
+    QTest::newRow("bytes that are no UTF-8 kept") << QByteArray("[Mod_Velinor]\nOpis=\xB3\xF3" "d\xBC\xA0\xFF\nJezyk=0\n")
+                                                  << QByteArray("[Mod_Velinor]\nOpis=\xB3\xF3" "d\xBC\xA0\xFF\nJezyk=2\n");
 }
 
 void LangTest::writeChangesOnlyTheLanguageLine()
@@ -80,11 +125,21 @@ void LangTest::writeChangesOnlyTheLanguageLine()
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
 
+    const QString section = QStringLiteral("Mod_Velinor");
+    const QString key = QStringLiteral("Jezyk");
+    const QByteArray once = iniWithValue(before, section, key, QStringLiteral("2"));
+    QCOMPARE(once, after);
+    QCOMPARE(iniWithValue(once, section, key, QStringLiteral("2")), after);
+    QCOMPARE(iniValue(once, section, key), QStringLiteral("2"));
+
+    // The same through the file, twice.
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Mod_Velinor.ini"));
     if (!before.isEmpty())
         layFile(path, before);
     const LanguageSetting setting(path);
+    QCOMPARE(setting.write(kGerman), std::nullopt);
+    QCOMPARE(fileContent(path), after);
     QCOMPARE(setting.write(kGerman), std::nullopt);
     QCOMPARE(fileContent(path), after);
     QCOMPARE(setting.read(), int(kGerman));
@@ -112,4 +167,48 @@ void LangTest::iniLivesBesideTheProgramUnlessItCannot()
     // A program folder that cannot take a file, as with a system-wide install.
     const QString unusable = program.filePath(QStringLiteral("missing/bin"));
     QCOMPARE(iniFilePath(unusable, user.path()), user.filePath(QStringLiteral("Mod_Velinor.ini")));
+
+    // An installed program, even where it may write its bin folder, as root may.
+    const InstalledTree installed;
+    QCOMPARE(iniFilePath(installed.programFolder(), user.path()), user.filePath(QStringLiteral("Mod_Velinor.ini")));
+}
+
+void LangTest::iniPlace_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("build or unpacked folder, writable: beside the program") << false << true << "program";
+    QTest::newRow("build or unpacked folder, read-only: the user's") << false << false << "user";
+    QTest::newRow("installed, writable as for root: the user's") << true << true << "user";
+    QTest::newRow("installed, read-only: the user's") << true << false << "user";
+}
+
+void LangTest::iniPlace()
+{
+    QFETCH(bool, installed);
+    QFETCH(bool, writable);
+    QFETCH(QString, folder);
+
+    const QString program = QStringLiteral("/opt/velinor/bin");
+    const QString user = QStringLiteral("/home/installer/.config/mod-velinor");
+    QCOMPARE(iniFilePath(program, user, installed, writable),
+             (folder == QLatin1String("program") ? program : user) + QStringLiteral("/Mod_Velinor.ini"));
+}
+
+void LangTest::writableIniInReadOnlyFolderIsSaved()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Mod_Velinor.ini"));
+    layFile(path, "[Mod_Velinor]\nJezyk=0\n");
+    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    std::optional<QString> error;
+    {
+        const WithoutFileAccessOverride asAnyUser;
+        error = LanguageSetting(path).write(kGerman);
+    }
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(error, std::nullopt);
+    QCOMPARE(fileContent(path), QByteArray("[Mod_Velinor]\nJezyk=2\n"));
 }

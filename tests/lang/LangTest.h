@@ -22,6 +22,9 @@ private slots:
     void writeChangesOnlyTheLanguageLine();
     void unwritableIniIsReported();
     void iniLivesBesideTheProgramUnlessItCannot();
+    void iniPlace_data();
+    void iniPlace();
+    void writableIniInReadOnlyFolderIsSaved();
 
     // The main window's language
     void startLanguageFromIni_data();
@@ -31,6 +34,8 @@ private slots:
     void switchingBackGivesIdenticalCaptions();
     void chosenLanguageSurvivesRestart();
     void startGoesOnWhenIniCannotBeWritten();
+    void unsavedLanguageIsToldOnce_data();
+    void unsavedLanguageIsToldOnce();
 
     // Message box
     void messageBox_data();

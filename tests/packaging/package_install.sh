@@ -125,3 +125,9 @@ start_program KESTO_SIM_TRACE="$trace" "$root/usr/$bin_dir/mod-velinor" --driver
 wait_for_line "^[0-9]+ FT_OpenEx TARVELKESTO " "$trace" "FT_OpenEx in the kesto-sim trace"
 stop_program
 echo "the chosen driver kesto-sim was loaded: $(grep -m1 ' FT_OpenEx ' "$trace")"
+
+# The language is kept in the user's configuration folder, never beside the installed program,
+# even where this user may write there (root, as here).
+[ -f "$home/.config/mod-velinor/Mod_Velinor.ini" ] || fail "no Mod_Velinor.ini in the user's configuration folder"
+[ ! -e "$root/usr/$bin_dir/Mod_Velinor.ini" ] || fail "the installed program wrote /usr/$bin_dir/Mod_Velinor.ini"
+echo "the language is kept in the user's configuration folder"
