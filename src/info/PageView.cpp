@@ -1,10 +1,10 @@
 #include "info/PageView.h"
 
 #include "info/OpenLink.h"
+#include "info/PageDecoding.h"
 #include "lang/TextTable.h"
 
 #include <QNetworkReply>
-#include <QStringDecoder>
 
 namespace velinor {
 
@@ -23,12 +23,6 @@ QString unreachableLine(int Nr_Jezyka)
 {
     return Nr_Jezyka == kPolish ? QStringLiteral("Nie można połączyć się z serwerem aktualizacji.")
                                 : QStringLiteral("The update server could not be reached.");
-}
-
-QString decodedPage(const QByteArray& page)
-{
-    QStringDecoder decoder(QStringConverter::encodingForHtml(page).value_or(QStringConverter::Utf8));
-    return decoder.decode(page);
 }
 
 } // namespace
@@ -71,7 +65,7 @@ void PageView::showReply(QNetworkReply* reply)
         emit loadFinished(false);
         return;
     }
-    setHtml(decodedPage(reply->readAll()));
+    setHtml(decodedPage(reply->readAll(), reply->rawHeader("Content-Type")));
     emit loadFinished(true);
 }
 

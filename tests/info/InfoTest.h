@@ -57,4 +57,8 @@ private slots:
     void pageView();
     void linkOnThePageOpensInTheSystemBrowser();
     void okLeavesABlankPageAndTheNextShowingAsksAgain();
+
+    // A page from a hostile or broken server
+    void pageShowsTheLettersOfItsCharacterSet_data();
+    void pageShowsTheLettersOfItsCharacterSet();
 };
