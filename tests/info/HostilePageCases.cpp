@@ -1,4 +1,5 @@
 #include "InfoTest.h"
+#include "LinkRecorder.h"
 #include "LocalHttpServer.h"
 
 #include "info/PageView.h"
@@ -20,6 +21,40 @@ bool loadedWell(PageView& view, const LocalHttpServer& server)
 }
 
 } // namespace
+
+void InfoTest::onlyWebAndMailLinksLeaveTheProgram_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("handedOn");
+
+    QTest::newRow("https") << "https://www.maker.example/download" << true;
+    QTest::newRow("http") << "http://www.maker.example/" << true;
+    QTest::newRow("mail") << "mailto:obsluga@maker.example" << true;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::newRow("local file, capitals") << "FILE:///etc/passwd" << false;
+    QTest::newRow("network share") << "smb://server/share/setup.exe" << false;
+    QTest::newRow("a program's own scheme") << "ms-settings:network" << false;
+}
+
+void InfoTest::onlyWebAndMailLinksLeaveTheProgram()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, handedOn);
+
+    LocalHttpServer server;
+    TextTable Teksty;
+    PageView WebBrowser1(Teksty, nullptr);
+    QVERIFY(loadedWell(WebBrowser1, server));
+
+    LinkRecorder links;
+    const QUrl clicked(link);
+    if (!handedOn)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Mod Velinor: .*"
+                                                              + QRegularExpression::escape(clicked.toString())));
+    QTest::failOnWarning(QRegularExpression("."));
+    emit WebBrowser1.anchorClicked(clicked);
+    QCOMPARE(links.opened, handedOn ? QStringList{clicked.toString(QUrl::FullyEncoded)} : QStringList{});
+}
 
 void InfoTest::pageShowsTheLettersOfItsCharacterSet_data()
 {
