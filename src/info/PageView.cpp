@@ -4,7 +4,9 @@
 #include "info/PageDecoding.h"
 #include "lang/TextTable.h"
 
+#include <QImage>
 #include <QNetworkReply>
+#include <QTextDocument>
 
 namespace velinor {
 
@@ -67,6 +69,18 @@ void PageView::showReply(QNetworkReply* reply)
     }
     setHtml(decodedPage(reply->readAll(), reply->rawHeader("Content-Type")));
     emit loadFinished(true);
+}
+
+QVariant PageView::loadResource(int type, const QUrl&)
+{
+    // Never null: for a null answer the document reads a local file itself, and so does the
+    // picture painter for anything that is not a picture.
+    if (type == QTextDocument::ImageResource) {
+        QImage nothing(1, 1, QImage::Format_ARGB32);
+        nothing.fill(Qt::transparent);
+        return nothing;
+    }
+    return QByteArray();
 }
 
 void PageView::openLinkOnPage(const QUrl& link)

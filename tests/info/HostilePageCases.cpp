@@ -1,11 +1,20 @@
 #include "InfoTest.h"
 #include "LinkRecorder.h"
 #include "LocalHttpServer.h"
+#include "WatchedFifo.h"
 
 #include "info/PageView.h"
 #include "lang/TextTable.h"
 
 #include <QtTest>
+#include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <memory>
 
 using namespace velinor;
 
@@ -20,7 +29,120 @@ bool loadedWell(PageView& view, const LocalHttpServer& server)
     return finished.wait(kWaitMs) && finished.first().first().toBool();
 }
 
+const QSize kLocalPictureSize(40, 30);
+
+// The size of the picture that a resource holds; none when it holds none.
+QSize pictureSize(const QVariant& resource)
+{
+    if (resource.typeId() == QMetaType::QPixmap)
+        return resource.value<QPixmap>().size();
+    if (resource.typeId() == QMetaType::QImage)
+        return resource.value<QImage>().size();
+    return {};
+}
+
+// The size that the view gives the page's first picture, as the painter finds it; none when
+// the page has no picture.
+QSize pictureSizeShown(QTextDocument* document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isImageFormat())
+                return document->documentLayout()
+                    ->handlerForObject(QTextFormat::ImageObject)
+                    ->intrinsicSize(document, fragment.fragment().position(), format)
+                    .toSize();
+        }
+    }
+    return {};
+}
+
 } // namespace
+
+void InfoTest::pageReadsNothingOfThisComputer_data()
+{
+    QTest::addColumn<QString>("html");     // %1: the address of the local thing
+    QTest::addColumn<QString>("local");    // "picture", "style sheet", "fifo" or "zero"
+    QTest::addColumn<bool>("fileAddress"); // named by a file: address rather than its path
+    QTest::addColumn<int>("resourceType");
+
+    const QString picture = QStringLiteral("<html><body><p>Page</p><p><img src=\"%1\"></p></body></html>");
+    const QString styleSheet =
+        QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"%1\"></head><body><p>Page</p></body></html>");
+    const int image = QTextDocument::ImageResource;
+    const int style = QTextDocument::StyleSheetResource;
+
+    QTest::newRow("picture by path") << picture << "picture" << false << image;
+    QTest::newRow("picture by file address") << picture << "picture" << true << image;
+    QTest::newRow("background picture") << "<html><body background=\"%1\"><p>Page</p></body></html>" << "picture"
+                                        << false << image;
+    QTest::newRow("text file as a picture") << picture << "style sheet" << false << image;
+    QTest::newRow("style sheet link") << styleSheet << "style sheet" << false << style;
+    QTest::newRow("imported style sheet")
+        << "<html><head><style>@import url(%1);</style></head><body><p>Page</p></body></html>" << "style sheet"
+        << false << style;
+    QTest::newRow("picture from a FIFO") << picture << "fifo" << false << image;
+    QTest::newRow("picture from /dev/zero") << picture << "zero" << false << image;
+    QTest::newRow("style sheet from /dev/zero") << styleSheet << "zero" << false << style;
+}
+
+void InfoTest::pageReadsNothingOfThisComputer()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, local);
+    QFETCH(bool, fileAddress);
+    QFETCH(int, resourceType);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path;
+    if (local == "picture") {
+        path = folder.filePath("secret.png");
+        QImage secret(kLocalPictureSize, QImage::Format_RGB32);
+        secret.fill(Qt::red);
+        QVERIFY(secret.save(path));
+    } else if (local == "style sheet") {
+        path = folder.filePath("secret.css");
+        QFile secret(path);
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("p { color: #ab1234 } /* secret of this computer */\n");
+    }
+#ifdef Q_OS_UNIX
+    std::unique_ptr<WatchedFifo> fifo;
+    if (local == "fifo") {
+        path = folder.filePath("fifo");
+        fifo = std::make_unique<WatchedFifo>(path);
+    } else if (local == "zero") {
+        path = "/dev/zero";
+    }
+#endif
+    if (path.isEmpty())
+        QSKIP("FIFOs and /dev/zero are Unix things");
+    const QString address = fileAddress ? QUrl::fromLocalFile(path).toString() : path;
+
+    LocalHttpServer server;
+    server.page = html.arg(address).toUtf8();
+    TextTable Teksty;
+    PageView WebBrowser1(Teksty, nullptr);
+    WebBrowser1.resize(300, 150);
+    WebBrowser1.show();
+    QVERIFY(loadedWell(WebBrowser1, server));
+    QVERIFY(WebBrowser1.toPlainText().startsWith("Page"));
+
+    // Laid out whole, as when the page is scrolled through, which asks for all it names.
+    QTextDocument* document = WebBrowser1.document();
+    document->size();
+    QCoreApplication::processEvents();
+    const QVariant loaded = document->resource(resourceType, QUrl(address));
+    QVERIFY2(loaded.toByteArray().isEmpty(), loaded.toByteArray().left(80).constData());
+    QVERIFY(pictureSize(loaded) != kLocalPictureSize);
+    QVERIFY(pictureSizeShown(document) != kLocalPictureSize);
+#ifdef Q_OS_UNIX
+    if (fifo)
+        QVERIFY(!fifo->openedForReading());
+#endif
+}
 
 void InfoTest::onlyWebAndMailLinksLeaveTheProgram_data()
 {

@@ -59,6 +59,8 @@ private slots:
     void okLeavesABlankPageAndTheNextShowingAsksAgain();
 
     // A page from a hostile or broken server
+    void pageReadsNothingOfThisComputer_data();
+    void pageReadsNothingOfThisComputer();
     void onlyWebAndMailLinksLeaveTheProgram_data();
     void onlyWebAndMailLinksLeaveTheProgram();
     void pageShowsTheLettersOfItsCharacterSet_data();
