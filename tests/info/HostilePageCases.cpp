@@ -14,19 +14,35 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <chrono>
 #include <memory>
 
 using namespace velinor;
 
 namespace {
 
-constexpr int kWaitMs = 30000; // for a loaded machine
+using Delivery = LocalHttpServer::Delivery;
+
+constexpr int kMiB = 1024 * 1024;
+// Short, so that the cases of a slow server end soon; the ones of a large page end long before.
+constexpr std::chrono::seconds kTestTimeLimit{3};
+constexpr int kWaitMs = 30000; // far beyond the time limit, for a loaded machine
+
+const QString kUnreachable = QStringLiteral("The update server could not be reached.\n");
 
 bool loadedWell(PageView& view, const LocalHttpServer& server)
 {
     QSignalSpy finished(&view, &PageView::loadFinished);
     view.navigate(QUrl(server.address(LocalHttpServer::kScriptPath)));
     return finished.wait(kWaitMs) && finished.first().first().toBool();
+}
+
+// A page of exactly `size` bytes that shows one word, the rest a comment.
+QByteArray paddedPage(const QByteArray& word, qsizetype size)
+{
+    const QByteArray start = "<html><body><p>" + word + "</p><!--";
+    const QByteArray end = "--></body></html>";
+    return start + QByteArray(size - start.size() - end.size(), 'x') + end;
 }
 
 const QSize kLocalPictureSize(40, 30);
@@ -142,6 +158,51 @@ void InfoTest::pageReadsNothingOfThisComputer()
     if (fifo)
         QVERIFY(!fifo->openedForReading());
 #endif
+}
+
+void InfoTest::oversizedOrEndlessReplyCountsAsNotReached_data()
+{
+    QTest::addColumn<int>("delivery");
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("shown"); // how the view's text starts
+
+    const QString tooLarge = kUnreachable + "The page is larger than 1 MiB.";
+    const QString tooSlow = kUnreachable + "The page took longer than 3 s.";
+    const QByteArray chunk(64 * 1024, 'x');
+
+    QTest::newRow("exactly 1 MiB") << int(Delivery::Whole) << paddedPage("Fits", kMiB) << true << "Fits";
+    QTest::newRow("exactly 1 MiB, no length") << int(Delivery::WithoutLength) << paddedPage("Fits", kMiB) << true
+                                              << "Fits";
+    QTest::newRow("1 MiB and a byte") << int(Delivery::Whole) << paddedPage("Big", kMiB + 1) << false << tooLarge;
+    QTest::newRow("1 MiB and a byte, no length") << int(Delivery::WithoutLength) << paddedPage("Big", kMiB + 1)
+                                                 << false << tooLarge;
+    // Refused on its announced length: nothing of it has to come.
+    QTest::newRow("announced over 1 MiB") << int(Delivery::HeadersOnly) << paddedPage("Big", 2 * kMiB) << false
+                                          << tooLarge;
+    QTest::newRow("endless") << int(Delivery::Endless) << chunk << false << tooLarge;
+    QTest::newRow("never comes") << int(Delivery::HeadersOnly) << QByteArray("<p>Late</p>") << false << tooSlow;
+    QTest::newRow("trickles") << int(Delivery::Trickle) << QByteArray("<p>Slow</p>") << false << tooSlow;
+}
+
+void InfoTest::oversizedOrEndlessReplyCountsAsNotReached()
+{
+    QFETCH(int, delivery);
+    QFETCH(QByteArray, page);
+    QFETCH(bool, ok);
+    QFETCH(QString, shown);
+
+    LocalHttpServer server;
+    server.delivery = Delivery(delivery);
+    server.page = page;
+    TextTable Teksty;
+    PageView WebBrowser1(Teksty, nullptr, kTestTimeLimit);
+    QSignalSpy finished(&WebBrowser1, &PageView::loadFinished);
+
+    WebBrowser1.navigate(QUrl(server.address(LocalHttpServer::kScriptPath)));
+    QVERIFY(finished.wait(kWaitMs));
+    QCOMPARE(finished.first().first().toBool(), ok);
+    QVERIFY2(WebBrowser1.toPlainText().startsWith(shown), qPrintable(WebBrowser1.toPlainText().left(200)));
 }
 
 void InfoTest::onlyWebAndMailLinksLeaveTheProgram_data()

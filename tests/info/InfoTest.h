@@ -61,6 +61,8 @@ private slots:
     // A page from a hostile or broken server
     void pageReadsNothingOfThisComputer_data();
     void pageReadsNothingOfThisComputer();
+    void oversizedOrEndlessReplyCountsAsNotReached_data();
+    void oversizedOrEndlessReplyCountsAsNotReached();
     void onlyWebAndMailLinksLeaveTheProgram_data();
     void onlyWebAndMailLinksLeaveTheProgram();
     void pageShowsTheLettersOfItsCharacterSet_data();
