@@ -1,7 +1,6 @@
 #include "info/PageView.h"
 
 #include "info/OpenLink.h"
-#include "info/PageFetch.h"
 #include "info/PageDecoding.h"
 #include "lang/TextTable.h"
 
@@ -35,8 +34,6 @@ PageView::PageView(const TextTable& Teksty, QWidget* parent, std::chrono::millis
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &PageView::openLinkOnPage);
 }
-
-PageView::~PageView() = default;
 
 void PageView::navigate(const QUrl& address)
 {

@@ -23,7 +23,6 @@ class PageView : public QTextBrowser {
 public:
     PageView(const TextTable& Teksty, QWidget* parent,
              std::chrono::milliseconds timeLimit = PageFetch::kPageTimeLimit);
-    ~PageView() override;
 
     // "about:blank" empties the view. A navigation still under way is dropped.
     void navigate(const QUrl& address);

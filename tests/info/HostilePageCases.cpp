@@ -7,10 +7,10 @@
 #include "lang/TextTable.h"
 
 #include <QtTest>
-#include <QTemporaryDir>
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 
