@@ -122,7 +122,8 @@ void InfoTest::pageReadsNothingOfThisComputer()
         path = folder.filePath("secret.css");
         QFile secret(path);
         QVERIFY(secret.open(QIODevice::WriteOnly));
-        secret.write("p { color: #ab1234 } /* secret of this computer */\n");
+        QVERIFY(secret.write("p { color: #ab1234 } /* secret of this computer */\n") > 0);
+        secret.close();
     }
 #ifdef Q_OS_UNIX
     std::unique_ptr<WatchedFifo> fifo;
