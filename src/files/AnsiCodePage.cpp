@@ -1,91 +1,87 @@
 #include "files/AnsiCodePage.h"
 
 #include <QList>
-#include <QtGlobal>
 
-#include <iconv.h>
-
+#include <array>
 #include <optional>
 
 namespace velinor {
 
 namespace {
 
-constexpr char kCodePage[] = "WINDOWS-1250";
-constexpr char kUtf8[] = "UTF-8";
 constexpr char kUnknown = '?';
 
-// One direction of the C library's conversion. Without the code page's tables every
-// character outside ASCII becomes "?", so the program still runs, and says why.
-class Conversion {
-public:
-    Conversion(const char* to, const char* from) : handle_(iconv_open(to, from))
-    {
-        if (!available())
-            qWarning("Mod Velinor: no conversion from %s to %s in the C library; "
-                     "letters outside ASCII become '?'", from, to);
-    }
-    ~Conversion()
-    {
-        if (available())
-            iconv_close(handle_);
-    }
-    Conversion(const Conversion&) = delete;
-    Conversion& operator=(const Conversion&) = delete;
+// Our own tables: the C libraries' conversions are not on every system. Bytes below 0x80 are
+// ASCII in both code pages, and from 0xC0 up they hold the same letters; 0 marks a byte that
+// the code page leaves undefined.
+using Characters = std::array<char16_t, 64>;
 
-    bool available() const { return handle_ != iconv_t(-1); }
-
-    // Converts as much as it can; stops before the first sequence that has no equivalent
-    // and says how many input bytes it took.
-    QByteArray convert(const QByteArray& input, qsizetype& consumed) const
-    {
-        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        QByteArray output(input.size() * 4 + 4, Qt::Uninitialized);
-        char* in = const_cast<char*>(input.constData());
-        std::size_t inLeft = std::size_t(input.size());
-        char* out = output.data();
-        std::size_t outLeft = std::size_t(output.size());
-        iconv(handle_, &in, &inLeft, &out, &outLeft);
-        consumed = input.size() - qsizetype(inLeft);
-        output.truncate(output.size() - qsizetype(outLeft));
-        return output;
-    }
-
-    std::optional<QByteArray> convertWhole(const QByteArray& input) const
-    {
-        qsizetype consumed = 0;
-        QByteArray output = convert(input, consumed);
-        if (consumed != input.size())
-            return std::nullopt;
-        return output;
-    }
-
-private:
-    iconv_t handle_;
+constexpr Characters kWindows1250From80 = {
+    0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021, // 80
+    0x0000, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179, // 88
+    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
+    0x0000, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, // 98
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, // A0
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, // A8
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, // B0
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, // B8
 };
 
-QByteArray asciiOnly(const QByteArray& bytes)
+// 0x80 to 0x9F are the control characters of that range.
+constexpr Characters kIso8859_2From80 = {
+    0x0080, 0x0081, 0x0082, 0x0083, 0x0084, 0x0085, 0x0086, 0x0087, // 80
+    0x0088, 0x0089, 0x008A, 0x008B, 0x008C, 0x008D, 0x008E, 0x008F, // 88
+    0x0090, 0x0091, 0x0092, 0x0093, 0x0094, 0x0095, 0x0096, 0x0097, // 90
+    0x0098, 0x0099, 0x009A, 0x009B, 0x009C, 0x009D, 0x009E, 0x009F, // 98
+    0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7, // A0
+    0x00A8, 0x0160, 0x015E, 0x0164, 0x0179, 0x00AD, 0x017D, 0x017B, // A8
+    0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E, 0x015B, 0x02C7, // B0
+    0x00B8, 0x0161, 0x015F, 0x0165, 0x017A, 0x02DD, 0x017E, 0x017C, // B8
+};
+
+constexpr Characters kBothFromC0 = {
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, // C0
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, // C8
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, // D0
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, // D8
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, // E0
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, // E8
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, // F0
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
+};
+
+char16_t characterOf(CodePage codePage, unsigned char code)
 {
-    QByteArray plain = bytes;
-    for (char& byte : plain) {
-        if (static_cast<unsigned char>(byte) > 0x7F)
-            byte = kUnknown;
+    if (code < 0x80)
+        return code;
+    if (code >= 0xC0)
+        return kBothFromC0[code - 0xC0];
+    return (codePage == CodePage::Windows1250 ? kWindows1250From80 : kIso8859_2From80)[code - 0x80];
+}
+
+std::optional<char> windows1250Byte(char32_t character)
+{
+    if (character < 0x80)
+        return char(character);
+    for (unsigned code = 0x80; code <= 0xFF; ++code) {
+        if (characterOf(CodePage::Windows1250, static_cast<unsigned char>(code)) == character)
+            return char(code);
     }
-    return plain;
+    return std::nullopt;
 }
 
 // The character's plain letters: its compatibility decomposition without the accents.
-QByteArray plainLetters(const Conversion& toCodePage, char32_t character)
+QByteArray plainLetters(char32_t character)
 {
     QByteArray result;
     const QString decomposed = QString::fromUcs4(&character, 1).normalized(QString::NormalizationForm_KD);
     for (char32_t part : decomposed.toUcs4()) {
         if (QChar::category(part) == QChar::Mark_NonSpacing)
             continue;
-        const std::optional<QByteArray> converted = toCodePage.convertWhole(QString::fromUcs4(&part, 1).toUtf8());
-        if (!converted)
+        const std::optional<char> byte = windows1250Byte(part);
+        if (!byte)
             return {};
-        result += *converted;
+        result += *byte;
     }
     return result;
 }
@@ -94,19 +90,13 @@ QByteArray plainLetters(const Conversion& toCodePage, char32_t character)
 
 QByteArray toAnsi(const QString& text)
 {
-    const Conversion toCodePage(kCodePage, kUtf8);
-    if (!toCodePage.available())
-        return asciiOnly(text.toUtf8());
-
     QByteArray result;
     for (char32_t character : text.toUcs4()) {
-        const std::optional<QByteArray> converted =
-            toCodePage.convertWhole(QString::fromUcs4(&character, 1).toUtf8());
-        if (converted) {
-            result += *converted;
+        if (const std::optional<char> byte = windows1250Byte(character)) {
+            result += *byte;
             continue;
         }
-        const QByteArray plain = plainLetters(toCodePage, character);
+        const QByteArray plain = plainLetters(character);
         result += plain.isEmpty() ? QByteArray(1, kUnknown) : plain;
     }
     return result;
@@ -114,22 +104,18 @@ QByteArray toAnsi(const QString& text)
 
 QString fromAnsi(const QByteArray& bytes)
 {
-    const Conversion fromCodePage(kUtf8, kCodePage);
-    if (!fromCodePage.available())
-        return QString::fromLatin1(asciiOnly(bytes));
+    return fromCodePage(CodePage::Windows1250, bytes);
+}
 
-    QByteArray utf8;
-    QByteArray rest = bytes;
-    while (!rest.isEmpty()) {
-        qsizetype consumed = 0;
-        utf8 += fromCodePage.convert(rest, consumed);
-        if (consumed < rest.size()) {
-            utf8 += kUnknown; // a byte with no character in the code page
-            ++consumed;
-        }
-        rest.remove(0, consumed);
+QString fromCodePage(CodePage codePage, const QByteArray& bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (char byte : bytes) {
+        const char16_t character = characterOf(codePage, static_cast<unsigned char>(byte));
+        text += QChar(character != 0 || byte == 0 ? character : char16_t(kUnknown));
     }
-    return QString::fromUtf8(utf8);
+    return text;
 }
 
 } // namespace velinor

@@ -5,14 +5,19 @@
 
 namespace velinor {
 
-// Settings files carry their description in the Windows code page of the Polish systems they
-// come from, Windows-1250, which holds every Polish, Czech, Slovak and German letter.
+// The single-byte code pages of Polish systems. Settings files carry their description in
+// the Windows one, Windows-1250, which holds every Polish, Czech, Slovak and German letter;
+// web pages come in it or in its standard cousin, ISO-8859-2.
+enum class CodePage { Windows1250, Iso8859_2 };
 
-// A character the code page lacks becomes its plain letter when it has one ("ñ" gives "n"),
-// otherwise "?".
+// Into Windows-1250. A character the code page lacks becomes its plain letter when it has one
+// ("ñ" gives "n"), otherwise "?".
 QByteArray toAnsi(const QString& text);
 
-// A byte the code page leaves undefined becomes "?".
+// From Windows-1250.
 QString fromAnsi(const QByteArray& bytes);
+
+// A byte the code page leaves undefined becomes "?".
+QString fromCodePage(CodePage codePage, const QByteArray& bytes);
 
 } // namespace velinor

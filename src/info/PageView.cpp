@@ -1,10 +1,11 @@
 #include "info/PageView.h"
 
 #include "info/OpenLink.h"
+#include "info/PageDecoding.h"
 #include "lang/TextTable.h"
 
-#include <QNetworkReply>
-#include <QStringDecoder>
+#include <QImage>
+#include <QTextDocument>
 
 namespace velinor {
 
@@ -25,54 +26,51 @@ QString unreachableLine(int Nr_Jezyka)
                                 : QStringLiteral("The update server could not be reached.");
 }
 
-QString decodedPage(const QByteArray& page)
-{
-    QStringDecoder decoder(QStringConverter::encodingForHtml(page).value_or(QStringConverter::Utf8));
-    return decoder.decode(page);
-}
-
 } // namespace
 
-PageView::PageView(const TextTable& Teksty, QWidget* parent) : QTextBrowser(parent), Teksty(Teksty)
+PageView::PageView(const TextTable& Teksty, QWidget* parent, std::chrono::milliseconds timeLimit)
+    : QTextBrowser(parent), Teksty(Teksty), timeLimit(timeLimit)
 {
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &PageView::openLinkOnPage);
-    // A server that accepts the connection and then says nothing must not leave the line
-    // saying "loading" for good.
-    network.setTransferTimeout();
 }
 
 void PageView::navigate(const QUrl& address)
 {
-    // Taken out of pending first: an aborted reply finishes at once and must not be shown.
-    if (QNetworkReply* dropped = pending.data()) {
-        pending = nullptr;
-        dropped->abort();
-    }
+    fetch.reset();
     pageAddress = address;
     if (address == kBlankPage) {
         clear();
         return;
     }
     setPlainText(loadingLine(Teksty.Nr_Jezyka));
-    QNetworkReply* reply = network.get(QNetworkRequest(address));
-    pending = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { showReply(reply); });
+    fetch = std::make_unique<PageFetch>(network, address, timeLimit);
+    connect(fetch.get(), &PageFetch::arrived, this, &PageView::showPage);
+    connect(fetch.get(), &PageFetch::failed, this, &PageView::showFailure);
 }
 
-void PageView::showReply(QNetworkReply* reply)
+void PageView::showPage(const QByteArray& page, const QByteArray& contentType)
 {
-    reply->deleteLater();
-    if (reply != pending)
-        return;
-    pending = nullptr;
-    if (reply->error() != QNetworkReply::NoError) {
-        setPlainText(unreachableLine(Teksty.Nr_Jezyka) + QLatin1Char('\n') + reply->errorString());
-        emit loadFinished(false);
-        return;
-    }
-    setHtml(decodedPage(reply->readAll()));
+    setHtml(decodedPage(page, contentType));
     emit loadFinished(true);
+}
+
+void PageView::showFailure(const QString& reason)
+{
+    setPlainText(unreachableLine(Teksty.Nr_Jezyka) + QLatin1Char('\n') + reason);
+    emit loadFinished(false);
+}
+
+QVariant PageView::loadResource(int type, const QUrl&)
+{
+    // Never null: for a null answer the document reads a local file itself, and so does the
+    // picture painter for anything that is not a picture.
+    if (type == QTextDocument::ImageResource) {
+        QImage nothing(1, 1, QImage::Format_ARGB32);
+        nothing.fill(Qt::transparent);
+        return nothing;
+    }
+    return QByteArray();
 }
 
 void PageView::openLinkOnPage(const QUrl& link)

@@ -59,4 +59,14 @@ private slots:
     void pageView();
     void linkOnThePageOpensInTheSystemBrowser();
     void okLeavesABlankPageAndTheNextShowingAsksAgain();
+
+    // A page from a hostile or broken server
+    void pageReadsNothingOfThisComputer_data();
+    void pageReadsNothingOfThisComputer();
+    void oversizedOrEndlessReplyCountsAsNotReached_data();
+    void oversizedOrEndlessReplyCountsAsNotReached();
+    void onlyWebAndMailLinksLeaveTheProgram_data();
+    void onlyWebAndMailLinksLeaveTheProgram();
+    void pageShowsTheLettersOfItsCharacterSet_data();
+    void pageShowsTheLettersOfItsCharacterSet();
 };

@@ -5,8 +5,9 @@
 #include <QObject>
 #include <QUrl>
 
-// Stands in for the system's browser and mail program while it lives, and keeps what they
-// were asked to open.
+// Stands in for the system's browser, mail program and the handlers of other schemes (local
+// files, network shares, a program's own) while it lives, and keeps what they were asked to
+// open.
 class LinkRecorder : public QObject {
     Q_OBJECT
 
@@ -29,5 +30,5 @@ public slots:
     void open(const QUrl& address) { opened.append(address.toString(QUrl::FullyEncoded)); }
 
 private:
-    static constexpr const char* kSchemes[] = {"http", "https", "mailto"};
+    static constexpr const char* kSchemes[] = {"http", "https", "mailto", "file", "smb", "ms-settings"};
 };
