@@ -3,6 +3,7 @@
 #include "GlobalOptions.h"
 #include "HelpText.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace velinor::cli {
