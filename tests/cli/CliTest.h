@@ -23,6 +23,8 @@ private slots:
     void conversionThereAndBackIsByteIdentical();
     void setSavesWhatTheWindowSaves_data();
     void setSavesWhatTheWindowSaves();
+    void jsonResultNamesTheWrittenFile_data();
+    void jsonResultNamesTheWrittenFile();
 
     // show
     void showPrintsEveryPanel();

@@ -132,3 +132,30 @@ void CliTest::setSavesWhatTheWindowSaves()
     QCOMPARE(contentOf(folder_.filePath("edited.kesto")).toHex(), contentOf(form.Nazwa_Pliku).toHex());
     QFile::remove(folder_.filePath("edited.kesto"));
 }
+
+void CliTest::jsonResultNamesTheWrittenFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("startOfWritten");
+
+    QTest::newRow("set, new settings file") << QStringList{"--json", "set", "json-new.kesto", "--panel", "duo"}
+                                            << "json-new.kesto" << QByteArray::fromHex("0a00000019000000");
+    QTest::newRow("set, saved as JSON") << QStringList{"set", "json-new.kesto", "-o", "json-new.json", "--json"}
+                                        << "json-new.json" << QByteArray("{\n  \"schema\": \"velinor/1\",");
+    QTest::newRow("convert to CSV") << QStringList{"convert", "--json", "good.kesto", "json-new.csv"} << "json-new.csv"
+                                    << QByteArray("field,button,value\nschema,,velinor/1\n");
+}
+
+void CliTest::jsonResultNamesTheWrittenFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, startOfWritten);
+
+    const VelinorRun run = runVelinor(folder_.path(), arguments);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("{\"schema\":\"velinor/1\",\"written\":\"%1\"}\n").arg(written));
+    QVERIFY(contentOf(folder_.filePath(written)).startsWith(startOfWritten));
+}
