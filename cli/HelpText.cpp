@@ -22,8 +22,8 @@ Commands:
   convert IN OUT       Settings file <-> JSON <-> CSV, by the suffix of OUT (.kesto or
                        .velinor, .json, .csv); IN is judged by its content.
 
-FILE and IN may be a settings file, or a JSON or CSV file written by velinor; a name that
-ends in .json or .csv is written in that form, any other as a settings file.
+FILE and IN may be a settings file, or a JSON or CSV file written by velinor. set saves a
+name that ends in .json or .csv in that form, any other as a settings file.
 
 Options:
   --json               Print results as JSON (schema "velinor/1"): show prints the
