@@ -18,7 +18,9 @@ and keeps settings in small files. It speaks Polish, English and German.
 .
 The package brings the cable driver for the kernel's USB serial ports, a udev
 rule that lets the user at the seat open the cable, and a simulated cable and
-module for trying the program without hardware.")
+module for trying the program without hardware, and velinor, a command line
+that shows, edits and converts settings files (to and from JSON and CSV)
+without the window.")
 
 # The libraries the program links come from the shared-library dependencies; these are what
 # Qt loads for it by name: the SVG icon engine (libqt6svg6, named although the link brings it

@@ -60,20 +60,28 @@ root=$scratch/root
 dpkg-deb --extract "$package" "$root"
 desktop_entry=$data_dir/applications/example.tarvel.ModVelinor.desktop
 metainfo=$data_dir/metainfo/example.tarvel.ModVelinor.metainfo.xml
+completion=$data_dir/bash-completion/completions/velinor
 installed=(
     "$bin_dir/mod-velinor"
+    "$bin_dir/velinor"
     "$driver_dir/libkesto-tty.so"
     "$driver_dir/libkesto-sim.so"
     "$desktop_entry"
     "$metainfo"
     "$data_dir/icons/hicolor/scalable/apps/mod-velinor.svg"
     "$man_dir/man1/mod-velinor.1.gz"
+    "$man_dir/man1/velinor.1.gz"
+    "$completion"
     lib/udev/rules.d/70-mod-velinor-kesto.rules
 )
 for file in "${installed[@]}"; do
     [ -f "$root/usr/$file" ] || fail "the package does not install /usr/$file"
 done
-gzip --test "$root/usr/$man_dir/man1/mod-velinor.1.gz" || fail "the manual page is no gzip file"
+for page in mod-velinor velinor; do
+    gzip --test "$root/usr/$man_dir/man1/$page.1.gz" || fail "the manual page of $page is no gzip file"
+done
+bash -c "source '$root/usr/$completion' && complete -p velinor" > /dev/null \
+    || fail "the bash completion does not complete velinor"
 
 desktop-file-validate "$root/usr/$desktop_entry" || fail "desktop-file-validate refuses the desktop entry"
 appstreamcli validate --no-net "$root/usr/$metainfo" || fail "appstreamcli refuses the metainfo"
@@ -131,3 +139,16 @@ echo "the chosen driver kesto-sim was loaded: $(grep -m1 ' FT_OpenEx ' "$trace")
 [ -f "$home/.config/mod-velinor/Mod_Velinor.ini" ] || fail "no Mod_Velinor.ini in the user's configuration folder"
 [ ! -e "$root/usr/$bin_dir/Mod_Velinor.ini" ] || fail "the installed program wrote /usr/$bin_dir/Mod_Velinor.ini"
 echo "the language is kept in the user's configuration folder"
+
+# --- The installed command line: no display, no driver, a settings file made, shown and converted.
+
+velinor() {
+    env -u LD_LIBRARY_PATH -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" LANG=C \
+        "$root/usr/$bin_dir/velinor" "$@"
+}
+[ "$(velinor --version)" = "velinor $version" ] || fail "velinor --version does not say velinor $version"
+velinor set "$scratch/klatka.kesto" --panel hexa --from 11 > /dev/null || fail "velinor set did not save a settings file"
+velinor show "$scratch/klatka.kesto" | grep -q "^Active panel: hexa " || fail "velinor show does not show the hexa panel active"
+velinor convert "$scratch/klatka.kesto" "$scratch/klatka.csv" > /dev/null || fail "velinor convert did not write CSV"
+grep -q "^hexa,6,16$" "$scratch/klatka.csv" || fail "the CSV lacks hexa button 6 calling 16"
+echo "the installed velinor made, showed and converted a settings file"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+namespace velinor::cli {
+
+// velinor's own messages, in Polish, English and German; %1, %2 and %3 take names and numbers.
+// Texts the program's text table has are taken from there instead.
+enum class CliText {
+    // usage
+    kSeeHelp,
+    kUnknownOption,
+    kMissingValue,
+    kUnwantedValue,
+    kGivenTwice,
+    kNoCommand,
+    kUnknownCommand,
+    kMissingArgument,
+    kUnexpectedArgument,
+    kUnknownLanguage,
+    kUnknownPanel,
+    kNotAButtonSetting,
+    kNumberOutOfRange,
+    kButtonNotOnPanel,
+    kDownWithoutFrom,
+    kDescriptionTooLong,
+    kUnknownSuffix,
+    // files
+    kCannotRead,
+    kCheckReadable,
+    kCannotWrite,
+    kCheckWritable,
+    kChooseSettingsFile,
+    kTooLarge,
+    kNoJsonObject,
+    kNotCsvLine,
+    kMissingKey,
+    kExtraKey,
+    kKeyTwice,
+    kNoSuchButton,
+    kCallNumberOutOfRange,
+    kBadValue,
+    kOtherSchema,
+    kFieldTooLong,
+    kCorrectFile,
+    kAtLine,
+    // output
+    kActivePanel,
+    kActivePanelMeaning,
+    kNoActivePanel,
+    kActive,
+    kButton,
+    kApartment,
+    kOff,
+    kSaved,
+};
+
+// English for any language but Polish and German.
+QString cliText(CliText text, int language);
+
+} // namespace velinor::cli

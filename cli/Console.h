@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CliTexts.h"
+#include "ExitCodes.h"
+
+#include "lang/TextTable.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace velinor::cli {
+
+// What every command speaks through: the language and --json chosen, the program's text table,
+// standard output for results and one line on standard error for a failure.
+class Console {
+public:
+    Console(int language, bool json);
+
+    int language() const { return table_.Nr_Jezyka; }
+    bool json() const { return json_; }
+
+    QString text(CliText text) const { return cliText(text, language()); }
+    QString slot(int slot) const { return table_.text(slot); }
+
+    void print(const QString& text) const;
+    void printBytes(const QByteArray& bytes) const;
+
+    // One line: what failed, then what to do. Returns the code to exit with.
+    ExitCode fail(ExitCode code, const QString& what, const QString& whatToDo) const;
+    ExitCode usageError(const QString& what) const;
+
+private:
+    TextTable table_;
+    bool json_;
+};
+
+} // namespace velinor::cli

@@ -1,0 +1,34 @@
+#include "GlobalOptions.h"
+
+#include "lang/TextTable.h"
+
+namespace velinor::cli {
+
+std::vector<OptionSpec> globalOptionSpecs()
+{
+    return {
+        {QStringLiteral("--json")},
+        {QStringLiteral("--lang"), true},
+        {QStringLiteral("--help")},
+        {QStringLiteral("-h")},
+        {QStringLiteral("--version")},
+    };
+}
+
+std::optional<int> languageFromCode(const QString& code)
+{
+    if (code == QLatin1String("pl"))
+        return kPolish;
+    if (code == QLatin1String("en"))
+        return kEnglish;
+    if (code == QLatin1String("de"))
+        return kGerman;
+    return std::nullopt;
+}
+
+int languageFromLocale(const QString& locale)
+{
+    return languageFromCode(locale.left(2)).value_or(kEnglish);
+}
+
+} // namespace velinor::cli

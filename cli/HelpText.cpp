@@ -1,0 +1,63 @@
+#include "HelpText.h"
+
+namespace velinor::cli {
+
+QString helpText()
+{
+    return QStringLiteral(R"(Usage: velinor [OPTIONS] COMMAND [ARGUMENTS]
+
+Settings files of Mod Velinor, without the window.
+
+Commands:
+  show FILE            Print a settings file: its description, its active panel and
+                       the button -> apartment table of all four panels.
+  set FILE [--panel deka|nona|hexa|duo] [--from N [--down]]
+           [--button B=N|off ...] [--description TEXT] [-o OUT]
+                       Create FILE (when it does not exist) or edit it, and save it as
+                       the window saves: --panel makes a panel active, and the other
+                       options edit the active panel. --from numbers it from N upwards
+                       from button 1, or with --down from its top button, as the
+                       sorting controls do; --button sets one button (repeatable);
+                       -o saves to OUT instead of FILE.
+  convert IN OUT       Settings file <-> JSON <-> CSV, by the suffix of OUT (.kesto or
+                       .velinor, .json, .csv); IN is judged by its content.
+
+FILE and IN may be a settings file, or a JSON or CSV file written by velinor. set saves a
+name that ends in .json or .csv in that form, any other as a settings file.
+
+Options:
+  --json               Print results as JSON (schema "velinor/1"): show prints the
+                       settings, set and convert print {"schema": "velinor/1",
+                       "written": OUT}. Errors stay one line on standard error.
+  --lang pl|en|de      Language of the messages (default: from LANG, else English).
+  -h, --help           Print this help and stop.
+  --version            Print the version and stop.
+
+Settings as JSON: {"schema": "velinor/1", "description": TEXT (at most 50 characters),
+  "activePanel": "deka"|"nona"|"hexa"|"duo"|null (null: the file records none),
+  "panels": {"deka": {"1": N, ... "10": N}, "nona": {"1".."9"}, "hexa": {"1".."6"},
+  "duo": {"1", "2"}}, "unusedBytes": HEX}; a button is 1 to 255, or null for off;
+  unusedBytes are the 36 bytes a settings file keeps beside the panels ("" for zeros).
+Settings as CSV: the header line "field,button,value", then one line per key:
+  "schema,,velinor/1", "description,,TEXT", "activePanel,,deka", "deka,1,101",
+  "duo,2,off", ..., "unusedBytes,,HEX".
+
+Exit status:
+  0  done
+  2  usage: an unknown option, a missing or wrong argument
+  3  no cable, or no driver library
+  4  no module answered, or the module is not supported
+  5  refused by the module
+  6  transmission error
+  7  verify found a difference
+  8  a file could not be read, is not a settings file, or could not be written
+A failure prints one line on standard error: what failed, and what to do.
+)");
+}
+
+QString versionText()
+{
+    return QStringLiteral("velinor " VELINOR_VERSION "\n");
+}
+
+} // namespace velinor::cli

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace velinor::cli {
+
+QString helpText();
+QString versionText();
+
+} // namespace velinor::cli

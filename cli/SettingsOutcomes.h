@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Console.h"
+
+#include "files/SettingsDocuments.h"
+
+namespace velinor::cli {
+
+// A file that could not be loaded, told in one line: what is wrong with it, and what to do.
+ExitCode failLoading(const Console& console, const QString& path, const LoadedSettings& loaded);
+
+// Saves the settings in the form the name asks for (a settings file for any other name) and
+// says so, or tells why not.
+ExitCode saveAndReport(const Console& console, const QString& path, const SettingsFileContent& content,
+                       SettingsFormat format);
+
+} // namespace velinor::cli

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "files/SettingsFields.h"
+#include "files/SettingsFileStorage.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velinor {
+
+// Settings kept in a settings file, or in a JSON or CSV file for scripts and spreadsheets.
+enum class SettingsFormat {
+    kSettingsFile,
+    kJson,
+    kCsv,
+};
+
+// By the name's suffix: .kesto or .velinor, .json, .csv; none for any other.
+std::optional<SettingsFormat> formatForName(const QString& path);
+
+// By the content: a JSON object, the CSV header line, or else a settings file.
+SettingsFormat formatOfContent(const QByteArray& content);
+
+enum class SettingsLoadProblem {
+    kNone,
+    kCannotRead,   // failure says why
+    kOtherDevice,  // a settings file made for another device, or no settings file at all
+    kOtherVersion, // a settings file of another format version
+    kBadFields,    // a JSON or CSV file that is not right; fieldError says where
+    kTooLarge,     // far larger than any JSON or CSV of settings
+};
+
+struct LoadedSettings {
+    SettingsLoadProblem problem = SettingsLoadProblem::kNone;
+    SettingsFormat format = SettingsFormat::kSettingsFile;
+    SettingsFileContent content; // as the file holds it, when there is no problem
+    std::optional<FileFailure> failure;
+    std::optional<SettingsFieldError> fieldError;
+};
+
+// Reads a file of any of the three formats, judged by its content. A settings file is read as
+// a freshly started window reads it.
+LoadedSettings loadSettings(const QString& path);
+
+QByteArray encodeSettings(const SettingsFileContent& content, SettingsFormat format);
+
+// Replaces the file in one step, as the window saves.
+std::optional<FileFailure> saveSettings(const QString& path, const SettingsFileContent& content,
+                                        SettingsFormat format);
+
+} // namespace velinor

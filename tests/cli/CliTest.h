@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// velinor run as a program, in a folder of its own with a golden settings file and JSON and CSV
+// files made from it, whole and broken.
+class CliTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // Failures: exit code and stderr line, nothing written
+    void failureSaysWhatAndWhatToDo_data();
+    void failureSaysWhatAndWhatToDo();
+    void helpListsCommandsAndExitCodes();
+
+    // Conversions and edits
+    void conversionThereAndBackIsByteIdentical_data();
+    void conversionThereAndBackIsByteIdentical();
+    void setSavesWhatTheWindowSaves_data();
+    void setSavesWhatTheWindowSaves();
+    void jsonResultNamesTheWrittenFile_data();
+    void jsonResultNamesTheWrittenFile();
+
+    // show
+    void showPrintsEveryPanel();
+    void showSaysWhenNoPanelIsRecorded();
+    void showJsonIsTheSettingsDocument();
+
+private:
+    QTemporaryDir folder_;
+};
+
+// A settings file as the window saves it, with every byte of its block telling: the active
+// panel byte given, the description "Klatka Ą, wejście 2", call numbers with some off, and
+// leftovers between the tables from an earlier device read.
+QByteArray goldenSettingsFile(int activePanelByte, const QByteArray& description = {});
+
+// The same settings as velinor's JSON object and CSV lines, written out by hand.
+QJsonObject goldenJson();
+QStringList goldenCsvLines();
+
+struct VelinorRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the velinor program in the folder with LANG set as given.
+VelinorRun runVelinor(const QString& folder, const QStringList& arguments, const QString& lang = QStringLiteral("C"));
+
+QByteArray contentOf(const QString& path);
+bool writeFile(const QString& path, const QByteArray& content);

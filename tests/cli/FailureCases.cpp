@@ -1,0 +1,215 @@
+#include "CliTest.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QtTest>
+
+namespace {
+
+const QString kSeeHelp = QStringLiteral(" See velinor --help.\n");
+const QString kCorrectFile = QStringLiteral(" Correct the file; nothing was written.\n");
+const QString kChooseFile =
+    QStringLiteral(" Choose a settings file saved by Mod Velinor, or a JSON or CSV file of velinor.\n");
+
+QJsonObject withPanelButton(QJsonObject json, const QString& panel, const QString& button, const QJsonValue& value)
+{
+    QJsonObject panels = json.value("panels").toObject();
+    QJsonObject buttons = panels.value(panel).toObject();
+    buttons.insert(button, value);
+    panels.insert(panel, buttons);
+    json.insert("panels", panels);
+    return json;
+}
+
+QByteArray jsonFile(const QJsonObject& json)
+{
+    return QJsonDocument(json).toJson();
+}
+
+QByteArray csvFile(const QStringList& lines)
+{
+    return (lines.join('\n') + '\n').toUtf8();
+}
+
+QStringList replaced(QStringList lines, const QString& line, const QString& by)
+{
+    const qsizetype at = lines.indexOf(line);
+    Q_ASSERT(at >= 0);
+    if (by.isNull())
+        lines.removeAt(at);
+    else
+        lines[at] = by;
+    return lines;
+}
+
+} // namespace
+
+void CliTest::initTestCase()
+{
+    QVERIFY(folder_.isValid());
+    const auto lay = [this](const char* name, const QByteArray& content) {
+        QVERIFY(writeFile(folder_.filePath(QLatin1String(name)), content));
+    };
+    lay("good.kesto", goldenSettingsFile(9));
+    lay("good.json", jsonFile(goldenJson()));
+    lay("good.csv", csvFile(goldenCsvLines()));
+
+    QJsonObject missing = goldenJson();
+    missing.remove("description");
+    lay("missing.json", jsonFile(missing));
+    QJsonObject extra = goldenJson();
+    extra.insert("colour", "red");
+    lay("extra.json", jsonFile(extra));
+    lay("button3.json", jsonFile(withPanelButton(goldenJson(), "duo", "3", 5)));
+    lay("above255.json", jsonFile(withPanelButton(goldenJson(), "nona", "5", 256)));
+    lay("zero.json", jsonFile(withPanelButton(goldenJson(), "deka", "1", 0)));
+    lay("text.json", jsonFile(withPanelButton(goldenJson(), "hexa", "2", "off")));
+    QJsonObject otherSchema = goldenJson();
+    otherSchema.insert("schema", "velinor/2");
+    lay("schema2.json", jsonFile(otherSchema));
+    lay("broken.json", "{\"schema\": \"velinor/1\",");
+
+    const QStringList csv = goldenCsvLines();
+    lay("missing.csv", csvFile(replaced(csv, "duo,2,off", {})));
+    lay("extra.csv", csvFile(csv + QStringList{"colour,,red"}));
+    lay("button3.csv", csvFile(csv + QStringList{"duo,3,5"}));
+    lay("above255.csv", csvFile(replaced(csv, "nona,5,off", "nona,5,256")));
+    lay("twice.csv", csvFile(csv + QStringList{"deka,1,7"}));
+    lay("fields.csv", csvFile(replaced(csv, "hexa,2,22", "hexa,2")));
+
+    QByteArray otherDevice = goldenSettingsFile(9);
+    otherDevice[0] = 11;
+    lay("other-device.kesto", otherDevice);
+    QByteArray otherVersion = goldenSettingsFile(9);
+    otherVersion[4] = 24;
+    lay("other-version.kesto", otherVersion);
+    lay("empty.kesto", {});
+}
+
+void CliTest::failureSaysWhatAndWhatToDo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("stderrLine");
+
+    const auto row = [](const char* name, const QStringList& arguments, int exitCode, const QString& line,
+                        const QString& lang = QStringLiteral("C")) {
+        QTest::newRow(name) << arguments << lang << exitCode << QStringLiteral("velinor: ") + line;
+    };
+
+    // Usage
+    row("no command", {}, 2, "No command given." + kSeeHelp);
+    row("unknown command", {"frob"}, 2, "Unknown command frob." + kSeeHelp);
+    row("unknown option", {"set", "good.kesto", "--frob"}, 2, "Unknown option --frob." + kSeeHelp);
+    row("unknown option before the command", {"--verbose", "show", "good.kesto"}, 2,
+        "Unknown option --verbose." + kSeeHelp);
+    row("option without its value", {"set", "good.kesto", "--panel"}, 2, "Option --panel needs a value." + kSeeHelp);
+    row("flag given a value", {"set", "good.kesto", "--down=yes"}, 2, "Option --down takes no value." + kSeeHelp);
+    row("option given twice", {"set", "good.kesto", "--from", "1", "--from", "2"}, 2,
+        "Option --from is given twice." + kSeeHelp);
+    row("missing argument", {"convert", "good.kesto"}, 2, "Command convert needs IN OUT." + kSeeHelp);
+    row("one argument too many", {"show", "good.kesto", "good.json"}, 2, "Unexpected argument good.json." + kSeeHelp);
+    row("unknown language", {"--lang", "fr", "show", "good.kesto"}, 2, "Unknown language fr; use pl, en or de." + kSeeHelp);
+    row("unknown panel", {"set", "out.kesto", "--panel", "octa"}, 2,
+        "Unknown panel octa; use deka, nona, hexa or duo." + kSeeHelp);
+    row("button the panel does not have", {"set", "out.kesto", "--panel", "duo", "--button", "3=5"}, 2,
+        "The duo panel has no button 3; its buttons are 1 to 2." + kSeeHelp);
+    row("button the file's active panel does not have", {"set", "good.kesto", "--button", "10=5", "-o", "out.kesto"}, 2,
+        "The nona panel has no button 10; its buttons are 1 to 9." + kSeeHelp);
+    row("button 0", {"set", "out.kesto", "--button", "0=5"}, 2, "0=5 is not BUTTON=NUMBER or BUTTON=off." + kSeeHelp);
+    row("button without a number", {"set", "out.kesto", "--button", "3"}, 2,
+        "3 is not BUTTON=NUMBER or BUTTON=off." + kSeeHelp);
+    row("number above 255", {"set", "out.kesto", "--button", "1=256"}, 2,
+        "Apartment number 256 is outside 1 to 255." + kSeeHelp);
+    row("number 0 (off is written off)", {"set", "out.kesto", "--button", "1=0"}, 2,
+        "Apartment number 0 is outside 1 to 255." + kSeeHelp);
+    row("off misspelt", {"set", "out.kesto", "--button", "1=of"}, 2, "Apartment number of is outside 1 to 255." + kSeeHelp);
+    row("start number 0", {"set", "out.kesto", "--from", "0"}, 2, "Apartment number 0 is outside 1 to 255." + kSeeHelp);
+    row("down without from", {"set", "out.kesto", "--down"}, 2, "Option --down numbers only together with --from." + kSeeHelp);
+    row("description of 51 characters", {"set", "out.kesto", "--description", QString(51, 'x')}, 2,
+        "The description has 51 characters; at most 50 fit." + kSeeHelp);
+    row("output of unknown kind", {"convert", "good.kesto", "out.txt"}, 2,
+        "out.txt does not end in .kesto, .velinor, .json or .csv." + kSeeHelp);
+
+    // Files
+    row("JSON without a key", {"convert", "missing.json", "out.kesto"}, 8, "missing.json lacks the key description." + kCorrectFile);
+    row("JSON with an extra key", {"convert", "extra.json", "out.kesto"}, 8, "extra.json has an unknown key colour." + kCorrectFile);
+    row("JSON button the panel does not have", {"convert", "button3.json", "out.kesto"}, 8,
+        "button3.json gives button duo.3, which its panel does not have." + kCorrectFile);
+    row("JSON number above 255", {"convert", "above255.json", "out.kesto"}, 8,
+        "above255.json: nona.5 is 256, outside 1 to 255 (or off)." + kCorrectFile);
+    row("JSON number 0: off is null", {"convert", "zero.json", "out.kesto"}, 8,
+        "zero.json: deka.1 is 0, outside 1 to 255 (or off)." + kCorrectFile);
+    row("JSON text for a number", {"convert", "text.json", "out.kesto"}, 8, "text.json: hexa.2 cannot be off." + kCorrectFile);
+    row("JSON of another schema", {"convert", "schema2.json", "out.kesto"}, 8,
+        "schema2.json is of schema velinor/2; velinor reads velinor/1." + kCorrectFile);
+    row("JSON cut short", {"show", "broken.json"}, 8,
+        "broken.json is no valid JSON object: unterminated object (byte 23)." + kCorrectFile);
+    row("CSV without a key", {"convert", "missing.csv", "out.json"}, 8, "missing.csv lacks the key duo.2." + kCorrectFile);
+    row("CSV with an extra key", {"convert", "extra.csv", "out.json"}, 8,
+        "extra.csv, line 33 has an unknown key colour." + kCorrectFile);
+    row("CSV button the panel does not have", {"convert", "button3.csv", "out.json"}, 8,
+        "button3.csv, line 33 gives button duo.3, which its panel does not have." + kCorrectFile);
+    row("CSV number above 255", {"set", "above255.csv", "-o", "out.kesto"}, 8,
+        "above255.csv, line 19: nona.5 is 256, outside 1 to 255 (or off)." + kCorrectFile);
+    row("CSV key twice", {"convert", "twice.csv", "out.json"}, 8, "twice.csv, line 33 gives the key deka.1 twice." + kCorrectFile);
+    row("CSV line of two fields", {"convert", "fields.csv", "out.json"}, 8,
+        "fields.csv, line 25 does not hold the three fields field,button,value (found: hexa,2)." + kCorrectFile);
+    row("settings file of another device", {"convert", "other-device.kesto", "out.json"}, 8,
+        "other-device.kesto: Settings file can not be read, because it is intended for another device." + kChooseFile);
+    row("settings file of another version", {"show", "other-version.kesto"}, 8,
+        "other-version.kesto: This program can open settings files only for v1.x." + kChooseFile);
+    row("empty file", {"set", "empty.kesto", "--from", "5"}, 8,
+        "empty.kesto: Settings file can not be read, because it is intended for another device." + kChooseFile);
+    row("input that is not there", {"convert", "absent.kesto", "out.json"}, 8,
+        "Cannot read absent.kesto: No such file or directory. Check the file's name and that you may read it.\n");
+    row("output under a folder that is not there", {"convert", "good.kesto", "absent/out.json"}, 8,
+        "Cannot write absent/out.json: No such file or directory. "
+        "Check that the folder exists and that you may write there; nothing was written.\n");
+    row("set into a folder that is not there", {"set", "good.kesto", "--from", "3", "-o", "absent/out.kesto"}, 8,
+        "Cannot write absent/out.kesto: No such file or directory. "
+        "Check that the folder exists and that you may write there; nothing was written.\n");
+
+    // Languages: the option, LANG, and the text table's own text
+    row("Polish by option", {"--lang", "pl", "set", "out.kesto", "--panel", "duo", "--button", "3=5"}, 2,
+        "Panel duo nie ma przycisku 3; jego przyciski to 1 do 2. Zobacz velinor --help.\n");
+    row("German from LANG", {"show", "other-device.kesto"}, 8,
+        "other-device.kesto: Die Einstellungsdatei kann nicht gelesen werden, da sie für ein anderes Gerät bestimmt ist. "
+        "Wählen Sie eine von Mod Velinor gespeicherte Einstellungsdatei oder eine JSON- oder CSV-Datei von velinor.\n",
+        "de_DE.UTF-8");
+    row("option before LANG", {"--lang=en", "frob"}, 2, "Unknown command frob." + kSeeHelp, "pl_PL.UTF-8");
+}
+
+void CliTest::failureSaysWhatAndWhatToDo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, lang);
+    QFETCH(int, exitCode);
+    QFETCH(QString, stderrLine);
+
+    const QByteArray good = contentOf(folder_.filePath("good.kesto"));
+    const VelinorRun run = runVelinor(folder_.path(), arguments, lang);
+    QCOMPARE(run.err, stderrLine);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, QString());
+    // Nothing written, nothing changed.
+    QCOMPARE(QDir(folder_.path()).entryList({"out*"}), QStringList());
+    QCOMPARE(contentOf(folder_.filePath("good.kesto")), good);
+}
+
+void CliTest::helpListsCommandsAndExitCodes()
+{
+    const VelinorRun run = runVelinor(folder_.path(), {"--help"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    for (const char* line : {"  show FILE ", "  set FILE ", "  convert IN OUT ", "  --json ", "  --lang pl|en|de ",
+                             "  0  done", "  2  usage", "  3  no cable", "  4  no module answered",
+                             "  5  refused by the module", "  6  transmission error", "  7  verify found a difference",
+                             "  8  a file could not be read"})
+        QVERIFY2(run.out.contains(QLatin1String(line)), line);
+
+    const VelinorRun version = runVelinor(folder_.path(), {"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QStringLiteral("velinor " VELINOR_VERSION "\n"));
+}
