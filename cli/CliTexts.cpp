@@ -1,20 +1,12 @@
 #include "CliTexts.h"
 
-#include "lang/TextTable.h"
-
-#include <algorithm>
-#include <array>
+#include "lang/ThreeLanguageTexts.h"
 
 namespace velinor::cli {
 
 namespace {
 
-struct CliTextRow {
-    CliText text;
-    const char* polish;
-    const char* english;
-    const char* german;
-};
+using CliTextRow = ThreeLanguageText<CliText>;
 
 constexpr std::array kRows = {
     CliTextRow{CliText::kSeeHelp, "Zobacz velinor --help.", "See velinor --help.", "Siehe velinor --help."},
@@ -111,10 +103,7 @@ constexpr std::array kRows = {
 
 QString cliText(CliText text, int language)
 {
-    const auto row = std::find_if(kRows.begin(), kRows.end(), [text](const CliTextRow& r) { return r.text == text; });
-    Q_ASSERT(row != kRows.end());
-    const char* chosen = language == kPolish ? row->polish : language == kGerman ? row->german : row->english;
-    return QString::fromUtf8(chosen);
+    return textIn(kRows, text, language);
 }
 
 } // namespace velinor::cli

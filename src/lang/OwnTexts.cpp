@@ -1,19 +1,12 @@
 #include "lang/OwnTexts.h"
 
-#include "lang/TextTable.h"
-
-#include <array>
+#include "lang/ThreeLanguageTexts.h"
 
 namespace velinor {
 
 namespace {
 
-struct OwnTextRow {
-    OwnText text;
-    const char* polish;
-    const char* english;
-    const char* german;
-};
+using OwnTextRow = ThreeLanguageText<OwnText>;
 
 // Blanks at the ends belong to the texts, as in the text table.
 constexpr std::array kRows = {
@@ -32,20 +25,7 @@ constexpr std::array kRows = {
 
 QString ownText(OwnText text, int Nr_Jezyka)
 {
-    for (const OwnTextRow& row : kRows) {
-        if (row.text != text)
-            continue;
-        switch (Nr_Jezyka) {
-        case kPolish:
-            return QString::fromUtf8(row.polish);
-        case kGerman:
-            return QString::fromUtf8(row.german);
-        default:
-            return QString::fromUtf8(row.english);
-        }
-    }
-    Q_UNREACHABLE();
-    return {};
+    return textIn(kRows, text, Nr_Jezyka);
 }
 
 } // namespace velinor
