@@ -9,6 +9,8 @@ namespace velinor {
 // where the table has a text.
 enum class OwnText {
     kSettingsFileFor, // the status line for a module kind taken from a settings file; the kind follows
+    kWriteOtherPanel, // asked before writing a module from another panel than the one chosen: %1 the module
+                      // found, %2 the panel chosen, %3 the panel that would be written
 };
 
 QString ownText(OwnText text, int Nr_Jezyka);

@@ -43,4 +43,10 @@ private slots:
     void savedFileGetsTheSuffixTheOpenDialogLists();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
+    void saveAsOverAnExistingFileAsksFirst_data();
+    void saveAsOverAnExistingFileAsksFirst();
+    void openDialogListsSettingsFilesInEveryLanguage_data();
+    void openDialogListsSettingsFilesInEveryLanguage();
+    void typedExistingNameOpensAsTyped();
+    void typedNameWinsOverTheListSelection();
 };
