@@ -56,23 +56,17 @@ QLineEdit* SettingsFileDialog::nameBox() const
     return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
-QPushButton* SettingsFileDialog::acceptButton() const
+QPushButton* SettingsFileDialog::openButton() const
 {
     const auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    if (!buttons)
-        return nullptr;
-    for (QAbstractButton* button : buttons->buttons()) {
-        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-            return qobject_cast<QPushButton*>(button);
-    }
-    return nullptr;
+    return buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
 }
 
 void SettingsFileDialog::allowTypedFile()
 {
     if (acceptMode() != AcceptOpen)
         return;
-    QPushButton* button = acceptButton();
+    QPushButton* button = openButton();
     if (button && !typedFileToOpen(directory().absolutePath(), nameBox()->text(), suffixes_).isEmpty())
         button->setEnabled(true);
 }

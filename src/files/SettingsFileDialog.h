@@ -32,7 +32,7 @@ public:
 
 private:
     QLineEdit* nameBox() const;
-    QPushButton* acceptButton() const;
+    QPushButton* openButton() const;
     void allowTypedFile();
 
     QStringList suffixes_;

@@ -345,13 +345,25 @@ void FilesTest::openDialogListsSettingsFilesInEveryLanguage()
     QVERIFY2(QDir::match(patterns, QFileInfo(form.Nazwa_Pliku).fileName()), qPrintable(form.Nazwa_Pliku));
 }
 
-void FilesTest::typedExistingNameOpensAsTyped()
+void FilesTest::typedNameOpensTheFileItMeans_data()
 {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("a name typed exactly, beside the name with the suffix")
+        << QStringList{"house", "house.velinor"} << "house";
+    QTest::newRow("a bare name gets the suffix the dialog lists") << QStringList{"house.velinor"} << "house.velinor";
+    QTest::newRow("a bare name gets the settings suffix") << QStringList{"house.kesto"} << "house.kesto";
+    QTest::newRow("the language's suffix first") << QStringList{"house.kesto", "house.velinor"} << "house.velinor";
+}
+
+void FilesTest::typedNameOpensTheFileItMeans()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, opened);
     MainWindowFixture fixture;
     TForm_Main& form = fixture.form();
-    // Two files, told apart by their descriptions: the name typed, and that name with the suffix
-    // the dialogs give.
-    for (const QString& name : {QStringLiteral("house"), QStringLiteral("house.velinor")}) {
+    // Files told apart by their descriptions, their own names.
+    for (const QString& name : files) {
         SettingsFileContent content{name, {}};
         content.block[kActivePanelByte] = 9;
         QVERIFY(writeFile(inFolder(fixture, name), encodeSettingsFile({}, content)));
@@ -361,8 +373,8 @@ void FilesTest::typedExistingNameOpensAsTyped()
     trigger(form, "Action_Plik_Otworz_ustawienia");
 
     QVERIFY(answer.seen);
-    QCOMPARE(form.Nazwa_Pliku, inFolder(fixture, QStringLiteral("house")));
-    QCOMPARE(descriptionBox(form)->text(), QStringLiteral("house"));
+    QCOMPARE(form.Nazwa_Pliku, inFolder(fixture, opened));
+    QCOMPARE(descriptionBox(form)->text(), opened);
 }
 
 void FilesTest::typedNameWinsOverTheListSelection()

@@ -47,6 +47,7 @@ private slots:
     void saveAsOverAnExistingFileAsksFirst();
     void openDialogListsSettingsFilesInEveryLanguage_data();
     void openDialogListsSettingsFilesInEveryLanguage();
-    void typedExistingNameOpensAsTyped();
+    void typedNameOpensTheFileItMeans_data();
+    void typedNameOpensTheFileItMeans();
     void typedNameWinsOverTheListSelection();
 };
