@@ -1,11 +1,13 @@
 // The File commands: new, open, save, save as and close, and the current file in the caption.
 #include "main/FormMain.h"
 
+#include "files/SettingsFileDialog.h"
 #include "lang/MessageBoxFlags.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace velinor {
 
@@ -13,20 +15,18 @@ namespace {
 
 constexpr QLatin1String kCaptionSeparator("  ::  ");
 
-// The one file a dialog was accepted with, or nothing when it was cancelled.
-QString chosenFile(QFileDialog* dialog)
-{
-    if (dialog->exec() != QDialog::Accepted)
-        return {};
-    return dialog->selectedFiles().value(0);
-}
-
 } // namespace
 
 void TForm_Main::showFileInCaption()
 {
     setWindowTitle(Nazwa_Pliku.isEmpty() ? Tytul_programu
                                          : Tytul_programu + kCaptionSeparator + QFileInfo(Nazwa_Pliku).fileName());
+}
+
+bool TForm_Main::overwriteConfirmed(const QString& path)
+{
+    const QString question = Teksty.text(120) + QFileInfo(path).fileName() + QLatin1Char('?');
+    return MessageBox(question, QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
 }
 
 void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
@@ -40,11 +40,14 @@ void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
 
 void TForm_Main::Action_Plik_Otworz_ustawieniaExecute()
 {
-    const QString chosen = chosenFile(OpenDialog);
+    const QString chosen = OpenDialog->chooseFile();
     if (chosen.isEmpty())
         return;
-    Nazwa_Pliku = chosen;
-    Odczyt_danych_podstawowych_z_pliku();
+    // The file becomes the current one only once it has been accepted: a later save must never
+    // offer to overwrite a file that was refused.
+    const QString current = std::exchange(Nazwa_Pliku, chosen);
+    if (!Odczyt_danych_podstawowych_z_pliku())
+        Nazwa_Pliku = current;
 }
 
 void TForm_Main::Action_Plik_Zapisz_ustawieniaExecute()
@@ -53,15 +56,14 @@ void TForm_Main::Action_Plik_Zapisz_ustawieniaExecute()
         Action_Plik_Zapisz_jako_ustawienia->trigger();
         return;
     }
-    const QString question = Teksty.text(120) + QFileInfo(Nazwa_Pliku).fileName() + QLatin1Char('?');
-    if (MessageBox(question, QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes)
+    if (overwriteConfirmed(Nazwa_Pliku))
         Zapis_danych_podstawowych_do_pliku();
 }
 
 void TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute()
 {
-    const QString chosen = chosenFile(SaveDialog);
-    if (chosen.isEmpty())
+    const QString chosen = SaveDialog->chooseFile();
+    if (chosen.isEmpty() || (QFileInfo::exists(chosen) && !overwriteConfirmed(chosen)))
         return;
     // The name is taken before writing, and kept when the write fails.
     Nazwa_Pliku = chosen;

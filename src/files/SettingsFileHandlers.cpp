@@ -4,6 +4,7 @@
 #include "files/SettingsFileCodec.h"
 #include "files/SettingsFileStorage.h"
 #include "lang/MessageBoxFlags.h"
+#include "lang/OwnTexts.h"
 #include "settings/BlockTransfers.h"
 
 #include <QLineEdit>
@@ -23,12 +24,12 @@ bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
     return true;
 }
 
-void TForm_Main::Odczyt_danych_podstawowych_z_pliku()
+bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
 {
     const FileStart fileStart = readFileStart(Nazwa_Pliku, kSettingsFileSize);
     if (fileStart.failure) {
         showFileError(*fileStart.failure);
-        return;
+        return false;
     }
 
     auto* description = control<QLineEdit>(QStringLiteral("Edit_Krotki_opis"));
@@ -37,10 +38,10 @@ void TForm_Main::Odczyt_danych_podstawowych_z_pliku()
     switch (decoded.verdict) {
     case SettingsFileVerdict::kOtherDevice:
         MessageBox(Teksty.text(121), QString(), kButtonsOk | kIconWarning);
-        return;
+        return false;
     case SettingsFileVerdict::kOtherVersion:
         MessageBox(Teksty.text(174), QString(), kButtonsOk | kIconWarning);
-        return;
+        return false;
     case SettingsFileVerdict::kAccepted:
         break;
     }
@@ -50,8 +51,9 @@ void TForm_Main::Odczyt_danych_podstawowych_z_pliku()
     applyFileView(Dane_Podstawowe, callNumbers);
     showFileInCaption();
     Typ_Podpietego_Modulu = Dane_Podstawowe[kActivePanelByte];
-    D1_Opisz_wersje();
+    describeModule(ownText(OwnText::kSettingsFileFor, Teksty.Nr_Jezyka)); // not the module on the cable
     RadioGroup1Click();
+    return true;
 }
 
 void TForm_Main::showFileError(const FileFailure& failure)

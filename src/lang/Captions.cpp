@@ -2,7 +2,7 @@
 // so applying a language twice gives the same captions as applying it once.
 #include "main/FormMain.h"
 
-#include "files/FileDialogChoices.h"
+#include "files/SettingsFileDialog.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -69,9 +69,8 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
 
     OpenDialog->setWindowTitle(slot(80));
     SaveDialog->setWindowTitle(slot(81));
-    OpenDialog->setNameFilter(nameFilter(slot(82)));
-    SaveDialog->setNameFilter(nameFilter(slot(82)));
-    SaveDialog->setDefaultSuffix(defaultSuffix(slot(82)));
+    OpenDialog->listSettingsFiles(slot(82));
+    SaveDialog->listSettingsFiles(slot(82));
     control<QGroupBox>(QStringLiteral("GroupBox1"))->setTitle(slot(175));
     label(QStringLiteral("Label_numery_od"))->setText(slot(176));
     label(QStringLiteral("Label_w_zaznaczonym"))->setText(slot(177));

@@ -19,6 +19,11 @@ constexpr std::array kRows = {
                "Die gewählte Sprache kann nicht für den nächsten Start gespeichert werden, weil das Programm die "
                "folgende Datei nicht schreiben kann. Geben Sie diesem Benutzer Schreibrechte für die Datei oder "
                "ihren Ordner."},
+    OwnTextRow{OwnText::kWriteOtherPanel,
+               "Podłączony moduł to %1, a wybrany jest panel %2.\r\nZapisać do modułu ustawienia z panelu %3?",
+               "The connected module is %1, but the chosen panel is %2.\r\nWrite the settings of the %3 panel to the module?",
+               "Das angeschlossene Modul ist %1, ausgewählt ist aber das Panel %2.\r\n"
+               "Die Einstellungen des Panels %3 in das Modul schreiben?"},
 };
 
 } // namespace

@@ -10,6 +10,8 @@ namespace velinor {
 enum class OwnText {
     kSettingsFileFor, // the status line for a module kind taken from a settings file; the kind follows
     kLanguageNotSaved, // the language choice cannot be kept; the INI file's path and the system's reason follow
+    kWriteOtherPanel, // asked before writing a module from another panel than the one chosen: %1 the module
+                      // found, %2 the panel chosen, %3 the panel that would be written
 };
 
 QString ownText(OwnText text, int Nr_Jezyka);

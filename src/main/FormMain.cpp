@@ -2,6 +2,7 @@
 
 #include "files/FileDialogChoices.h"
 #include "files/SettingsFileCodec.h"
+#include "files/SettingsFileDialog.h"
 #include "lang/MessageBoxFlags.h"
 #include "main/FormSplash.h"
 #include "main/SplashFade.h"

@@ -12,8 +12,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
-class QFileDialog;
 class QGroupBox;
 class QMenu;
 class QPushButton;
@@ -24,6 +25,7 @@ class QToolBar;
 namespace velinor {
 
 class ImageList;
+class SettingsFileDialog;
 struct FileFailure;
 enum class SortDirection;
 
@@ -89,9 +91,10 @@ public:
     void D1_Vantor_Zapisz_ustawienia();
     void Resetuj_Centrale();
 
-    // The settings file named by Nazwa_Pliku. Saving tells whether the file was written.
+    // The settings file named by Nazwa_Pliku. Saving tells whether the file was written,
+    // reading whether it was accepted.
     bool Zapis_danych_podstawowych_do_pliku();
-    void Odczyt_danych_podstawowych_z_pliku();
+    bool Odczyt_danych_podstawowych_z_pliku();
 
     // Program-wide state of the cable, the module, the editor and the settings files.
     CableLink link;
@@ -154,14 +157,17 @@ private:
     void choosePanel(int panel);
     void numberActivePanel(SortDirection direction);
     void showFileInCaption();
+    bool overwriteConfirmed(const QString& path);
     void showFileError(const FileFailure& failure);
     void FormCreate();
     void FormCloseQuery(bool& CanClose);
     void FormClose();
     void showRtsOutcome(const RtsOutcome& outcome);
-    void warnNoSupportedModule();
-    void runOnIdentifiedModule(void (TForm_Main::*transfer)(int module));
-    void writeIdentifiedModule(int module);
+    void describeModule(const QString& statusPrefix);
+    void reportNoSupportedModule();
+    void runOnIdentifiedModule(const std::function<void(int module)>& transfer);
+    void writeIdentifiedModule(int module, int panelOnScreen);
+    bool writingOtherPanelConfirmed(int module, int panelOnScreen);
     void endDeviceCommand();
     void chooseLanguage(int language);
     // Tells the user, once in a run, that the language could not be saved.
@@ -197,8 +203,8 @@ private:
     QPushButton* Button_Odczytaj_Dane_Podstawowe = nullptr;
     QPushButton* Button_Zapisz_Dane_Podstawowe = nullptr;
     QTabWidget* PageControl = nullptr;
-    QFileDialog* OpenDialog = nullptr;
-    QFileDialog* SaveDialog = nullptr;
+    SettingsFileDialog* OpenDialog = nullptr;
+    SettingsFileDialog* SaveDialog = nullptr;
     QTimer* Timer_Splash = nullptr;
     QTimer* Timer_USB = nullptr;
     QPointer<TForm_Splash> Form_Splash;

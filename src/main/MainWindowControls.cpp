@@ -1,6 +1,7 @@
 // The main window's controls, laid out on a fixed client area as the installers know it.
 #include "main/FormMain.h"
 
+#include "files/SettingsFileDialog.h"
 #include "link/StatusLamp.h"
 #include "main/ActionBinding.h"
 #include "main/ImageList.h"
@@ -242,12 +243,12 @@ void TForm_Main::createBottomLine(QWidget* client)
 
 void TForm_Main::createDialogsAndTimers()
 {
-    OpenDialog = named(new QFileDialog(this), "OpenDialog");
+    OpenDialog = named(new SettingsFileDialog(this), "OpenDialog");
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog->setFileMode(QFileDialog::ExistingFile);
-    SaveDialog = named(new QFileDialog(this), "SaveDialog");
+    SaveDialog = named(new SettingsFileDialog(this), "SaveDialog");
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite); // the window asks, in the program's language
 
     Timer_Splash = named(new QTimer(this), "Timer_Splash");
     Timer_Splash->setInterval(kSplashDelayMs);

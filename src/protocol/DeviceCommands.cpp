@@ -2,11 +2,14 @@
 #include "main/FormMain.h"
 
 #include "lang/MessageBoxFlags.h"
+#include "lang/OwnTexts.h"
 #include "protocol/BlockCommands.h"
 #include "protocol/Transactions.h"
+#include "settings/ModuleEditorPage.h"
 #include "settings/ModuleKinds.h"
 
 #include <QApplication>
+#include <QRadioButton>
 
 namespace velinor {
 
@@ -48,30 +51,36 @@ void TForm_Main::D1_Odczytaj_Modul(int wersja)
 
 void TForm_Main::D1_Vantor_Odczytaj_ustawienia()
 {
-    runOnIdentifiedModule(&TForm_Main::D1_Odczytaj_Modul);
+    runOnIdentifiedModule([this](int module) { D1_Odczytaj_Modul(module); });
 }
 
 void TForm_Main::D1_Vantor_Zapisz_ustawienia()
 {
-    runOnIdentifiedModule(&TForm_Main::writeIdentifiedModule);
+    // Identification shows the module's own panel; the one the user chose is taken before.
+    const int panelOnScreen = Wybrany_Modul;
+    runOnIdentifiedModule([this, panelOnScreen](int module) { writeIdentifiedModule(module, panelOnScreen); });
 }
 
 // The frame of the read and the write: the window locked throughout, the cable checked and the
 // module identified first, and every path ending in endDeviceCommand.
-void TForm_Main::runOnIdentifiedModule(void (TForm_Main::*transfer)(int module))
+void TForm_Main::runOnIdentifiedModule(const std::function<void(int module)>& transfer)
 {
     D1_Blokada(true, true);
     if (Kabel_Podlaczony != 1)
         MessageBox(Teksty.text(133), QString(), kButtonsOk | kIconWarning);
     else if (const int module = D1_Sprawdz_podpiete_urzadzenie(); module == kModuleWithoutPanel)
-        warnNoSupportedModule(); // the editor has no panel to show it or to fill it from
+        reportNoSupportedModule(); // the editor has no panel to show it or to fill it from
     else if (module != 0)
-        (this->*transfer)(module);
+        transfer(module);
     endDeviceCommand();
 }
 
-void TForm_Main::writeIdentifiedModule(int module)
+void TForm_Main::writeIdentifiedModule(int module, int panelOnScreen)
 {
+    if (!moduleUsesPanel(module, panelOnScreen) && !writingOtherPanelConfirmed(module, panelOnScreen)) {
+        choosePanel(panelOnScreen); // the editor as the user left it
+        return;
+    }
     D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(module);
     switch (writeSettingsBlock(link, Dane_Podstawowe)) {
     case kDone:
@@ -85,6 +94,17 @@ void TForm_Main::writeIdentifiedModule(int module)
                    kButtonsOk | kIconError);
         break;
     }
+}
+
+// A module of another kind than the panel chosen would get its own panel, which the user may
+// never have looked at.
+bool TForm_Main::writingOtherPanelConfirmed(int module, int panelOnScreen)
+{
+    const ModuleKind kind = findModuleKind(module).value();
+    const auto panelName = [this](int panel) { return control<QRadioButton>(panelNames(panel).radioButton)->text(); };
+    const QString question = ownText(OwnText::kWriteOtherPanel, Teksty.Nr_Jezyka)
+                                 .arg(QLatin1String(kind.name), panelName(panelOnScreen), panelName(kind.panel));
+    return MessageBox(question, QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
 }
 
 // Every read and write ends here, whatever happened: link closed, waiting input dealt with

@@ -12,10 +12,14 @@ namespace velinor {
 
 void TForm_Main::D1_Opisz_wersje()
 {
-    auto* status = control<QLabel>(QStringLiteral("Label2_statusbar1"));
+    describeModule(Teksty.text(169));
+}
+
+// The status line says where the module kind came from: the cable or a settings file.
+void TForm_Main::describeModule(const QString& statusPrefix)
+{
     if (Typ_Podpietego_Modulu == 0) {
-        warnNoSupportedModule();
-        status->setText(Teksty.text(131));
+        reportNoSupportedModule();
         return;
     }
     // Other codes, the module without a panel among them, have nothing to show.
@@ -28,12 +32,14 @@ void TForm_Main::D1_Opisz_wersje()
         radio->setChecked(true);
         RadioGroup1Click();
     }
-    status->setText(Teksty.text(169) + QLatin1String(kind->name));
+    control<QLabel>(QStringLiteral("Label2_statusbar1"))->setText(statusPrefix + QLatin1String(kind->name));
 }
 
-void TForm_Main::warnNoSupportedModule()
+// The status line must not go on naming a module that is no longer there.
+void TForm_Main::reportNoSupportedModule()
 {
     MessageBox(Teksty.text(131) + QStringLiteral("\r\n\r\n") + Teksty.text(142), QString(), kButtonsOk | kIconWarning);
+    control<QLabel>(QStringLiteral("Label2_statusbar1"))->setText(Teksty.text(131));
 }
 
 } // namespace velinor

@@ -16,4 +16,10 @@ bool isAcceptedModuleCode(int code)
     return code == kModuleWithoutPanel || findModuleKind(code).has_value();
 }
 
+bool moduleUsesPanel(int code, int panel)
+{
+    const std::optional<ModuleKind> kind = findModuleKind(code);
+    return kind && kind->panel == panel;
+}
+
 } // namespace velinor

@@ -39,4 +39,8 @@ std::optional<ModuleKind> findModuleKind(int code);
 // The codes that identification accepts: every module kind, and the module without a panel.
 bool isAcceptedModuleCode(int code);
 
+// Whether the module with this code keeps its call numbers in this panel: writing it from
+// another panel than the one on screen needs the user's word first.
+bool moduleUsesPanel(int code, int panel);
+
 } // namespace velinor

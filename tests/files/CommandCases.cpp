@@ -4,6 +4,7 @@
 #include "FileDialogAnswer.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxAnswer.h"
+#include "MessageBoxLog.h"
 #include "WithoutFileAccessOverride.h"
 
 #include "files/SettingsFileCodec.h"
@@ -12,6 +13,8 @@
 #include <QtTest>
 #include <QAction>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTreeView>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -149,7 +152,7 @@ void FilesTest::saveWithoutFileRunsSaveAs()
     QVERIFY(answer.seen);
     QCOMPARE(answer.name, QStringLiteral("SaveDialog"));
     QCOMPARE(answer.title, form.texts().text(81));
-    QCOMPARE(answer.nameFilter, QStringLiteral("Module Velinor (*.velinor)"));
+    QCOMPARE(answer.nameFilter, QStringLiteral("Module Velinor (*.velinor *.kesto)"));
     QCOMPARE(answer.directory, QDir(fixture.folder()).absolutePath());
     QCOMPARE(contentOf(path).size(), kSettingsFileSize);
     QCOMPARE(form.Nazwa_Pliku, path);
@@ -246,13 +249,14 @@ void FilesTest::failedWriteKeepsTheOldFile()
         asAnyUser = std::make_unique<WithoutFileAccessOverride>();
     }
 
-    MessageBoxAnswer error(QMessageBox::Ok);
+    MessageBoxLog boxes(QMessageBox::Yes); // replacing the old file is confirmed
     saveAs(form, target);
     fullDisk.reset();
     asAnyUser.reset();
     QFile::setPermissions(folder.filePath(QStringLiteral("site")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    QVERIFY(error.seen);
+    QVERIFY(!boxes.boxes.isEmpty());
+    const MessageBoxLog::Shown error = boxes.boxes.last();
     QCOMPARE(error.icon, QMessageBox::Critical);
     QVERIFY2(error.text.startsWith(QStringLiteral("Cannot ")) && error.text.contains(QLatin1Char('"') + target + QLatin1Char('"')),
              qPrintable(error.text));
@@ -266,4 +270,145 @@ void FilesTest::failedWriteKeepsTheOldFile()
     after.fileName = before.fileName;
     after.block = before.block;
     QVERIFY(after == before);
+}
+
+void FilesTest::saveAsOverAnExistingFileAsksFirst_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("new name: no question") << int(kEnglish) << false << true;
+    QTest::newRow("existing, answered No: nothing written, nothing changed") << int(kEnglish) << true << false;
+    QTest::newRow("existing, answered Yes: replaced") << int(kEnglish) << true << true;
+    QTest::newRow("asked in Polish") << int(kPolish) << true << true;
+}
+
+void FilesTest::saveAsOverAnExistingFileAsksFirst()
+{
+    QFETCH(int, language);
+    QFETCH(bool, exists);
+    QFETCH(bool, yes);
+    MainWindowFixture fixture(iniWithLanguage(language));
+    TForm_Main& form = fixture.form();
+    saveAs(form, inFolder(fixture, QStringLiteral("current.velinor")));
+    const QString target = inFolder(fixture, QStringLiteral("other.velinor"));
+    const QByteArray old("an installer's older file");
+    if (exists)
+        QVERIFY(writeFile(target, old));
+    setEditor(form, kEdited, 6, QStringLiteral("new"));
+    const EditorState before = stateOf(form);
+
+    MessageBoxLog boxes(yes ? QMessageBox::Yes : QMessageBox::No);
+    saveAs(form, target);
+
+    QCOMPARE(boxes.boxes.size(), exists ? 1 : 0);
+    if (exists) {
+        QCOMPARE(boxes.boxes.first().text, form.texts().text(120) + QStringLiteral("other.velinor?"));
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::Question);
+    }
+    if (!yes) {
+        QCOMPARE(contentOf(target), old);
+        QVERIFY(stateOf(form) == before);
+        return;
+    }
+    QCOMPARE(contentOf(target).size(), kSettingsFileSize);
+    QCOMPARE(contentOf(target).at(59), char(6));
+    QCOMPARE(form.Nazwa_Pliku, target);
+    QCOMPARE(form.windowTitle(), Tytul_programu + QStringLiteral("  ::  other.velinor"));
+}
+
+void FilesTest::openDialogListsSettingsFilesInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Polish") << int(kPolish);
+    QTest::newRow("English") << int(kEnglish);
+    QTest::newRow("German") << int(kGerman);
+    QTest::newRow("Russian, whose filter text is a placeholder") << int(kRussian);
+    QTest::newRow("Czech, whose filter text is a placeholder") << int(kCzech);
+    QTest::newRow("Slovak") << int(kSlovak);
+}
+
+void FilesTest::openDialogListsSettingsFilesInEveryLanguage()
+{
+    QFETCH(int, language);
+    MainWindowFixture fixture(iniWithLanguage(language));
+    TForm_Main& form = fixture.form();
+    saveAs(form, inFolder(fixture, QStringLiteral("saved")));
+
+    // The patterns the open dialog's list really filters by.
+    QStringList patterns;
+    WhenModal<QFileDialog> look([&patterns](QFileDialog* dialog) {
+        patterns = dialog->findChild<QFileSystemModel*>()->nameFilters();
+        dialog->reject();
+    });
+    trigger(form, "Action_Plik_Otworz_ustawienia");
+    QVERIFY(look.seen);
+    QVERIFY2(QDir::match(patterns, QStringLiteral("site.kesto")), qPrintable(patterns.join(QLatin1Char(' '))));
+    QVERIFY2(QDir::match(patterns, QFileInfo(form.Nazwa_Pliku).fileName()), qPrintable(form.Nazwa_Pliku));
+}
+
+void FilesTest::typedNameOpensTheFileItMeans_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("a name typed exactly, beside the name with the suffix")
+        << QStringList{"house", "house.velinor"} << "house";
+    QTest::newRow("a bare name gets the suffix the dialog lists") << QStringList{"house.velinor"} << "house.velinor";
+    QTest::newRow("a bare name gets the settings suffix") << QStringList{"house.kesto"} << "house.kesto";
+    QTest::newRow("the language's suffix first") << QStringList{"house.kesto", "house.velinor"} << "house.velinor";
+}
+
+void FilesTest::typedNameOpensTheFileItMeans()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, opened);
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    // Files told apart by their descriptions, their own names.
+    for (const QString& name : files) {
+        SettingsFileContent content{name, {}};
+        content.block[kActivePanelByte] = 9;
+        QVERIFY(writeFile(inFolder(fixture, name), encodeSettingsFile({}, content)));
+    }
+
+    FileDialogAnswer answer(QStringLiteral("house"));
+    trigger(form, "Action_Plik_Otworz_ustawienia");
+
+    QVERIFY(answer.seen);
+    QCOMPARE(form.Nazwa_Pliku, inFolder(fixture, opened));
+    QCOMPARE(descriptionBox(form)->text(), opened);
+}
+
+void FilesTest::typedNameWinsOverTheListSelection()
+{
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    const QString earlier = inFolder(fixture, QStringLiteral("earlier.velinor"));
+    const QString typed = inFolder(fixture, QStringLiteral("typed.velinor"));
+    for (const QString& path : {earlier, typed}) {
+        setEditor(form, kEdited, 9, QFileInfo(path).fileName());
+        saveAs(form, path);
+    }
+    {
+        FileDialogAnswer answer(earlier); // left selected in the dialog's list
+        trigger(form, "Action_Plik_Otworz_ustawienia");
+        QVERIFY(answer.seen);
+    }
+
+    // The name arrives in the box while the list has the focus.
+    bool listHadTheFocus = false;
+    WhenModal<QFileDialog> answer([&](QFileDialog* dialog) {
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView")); // the detail view shown
+        QTest::qWaitForWindowActive(dialog);
+        list->setFocus();
+        listHadTheFocus = list->hasFocus();
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    trigger(form, "Action_Plik_Otworz_ustawienia");
+
+    QVERIFY(answer.seen);
+    QVERIFY(listHadTheFocus);
+    QCOMPARE(form.Nazwa_Pliku, typed);
+    QCOMPARE(descriptionBox(form)->text(), QStringLiteral("typed.velinor"));
 }

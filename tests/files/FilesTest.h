@@ -43,6 +43,13 @@ private slots:
     void savedFileGetsTheSuffixTheOpenDialogLists();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
+    void saveAsOverAnExistingFileAsksFirst_data();
+    void saveAsOverAnExistingFileAsksFirst();
+    void openDialogListsSettingsFilesInEveryLanguage_data();
+    void openDialogListsSettingsFilesInEveryLanguage();
+    void typedNameOpensTheFileItMeans_data();
+    void typedNameOpensTheFileItMeans();
+    void typedNameWinsOverTheListSelection();
 
     // Saving beside files the user may not touch
     void savingInReadOnlyFolder_data();

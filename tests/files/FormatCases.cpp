@@ -98,7 +98,11 @@ void FilesTest::dialogChoices()
     const InstalledTree installed; // its bin folder may be writable, as for root
     QCOMPARE(dialogStartFolder(installed.programFolder(), documents), documents);
 
-    QCOMPARE(nameFilter(QStringLiteral("Module Velinor (*.velinor)|*.velinor")), QStringLiteral("Module Velinor (*.velinor)"));
+    // Every filter lists the settings files' own suffix, whatever the language's text says.
+    QCOMPARE(nameFilter(QStringLiteral("Module Velinor (*.velinor)|*.velinor")),
+             QStringLiteral("Module Velinor (*.velinor *.kesto)"));
+    QCOMPARE(nameFilter(QStringLiteral("Mod Velinor (*.kesto)|*.kesto")), QStringLiteral("Mod Velinor (*.kesto)"));
+    QCOMPARE(nameFilter(QStringLiteral("?82")), QStringLiteral("?82 (*.kesto)"));
     QCOMPARE(defaultSuffix(QStringLiteral("Module Velinor (*.velinor)|*.velinor")), QStringLiteral("velinor"));
     QCOMPARE(defaultSuffix(QStringLiteral("Mod Velinor (*.kesto)|*.kesto")), QStringLiteral("kesto"));
     QCOMPARE(defaultSuffix(QStringLiteral("?82")), QStringLiteral("kesto"));

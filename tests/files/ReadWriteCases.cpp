@@ -10,6 +10,7 @@
 
 #include <QtTest>
 #include <QAction>
+#include <QFileDialog>
 
 using namespace velinor;
 
@@ -96,10 +97,11 @@ void FilesTest::saveChangeAndReopenRestoresEverything_data()
 {
     QTest::addColumn<int>("activePanel");
     QTest::addColumn<QString>("moduleStatus");
-    QTest::newRow("9-button panel") << 9 << "Connected module version Nona";
-    QTest::newRow("10-button panel reads as Deka-S") << 10 << "Connected module version Deka-S";
-    QTest::newRow("6-button panel") << 6 << "Connected module version Hexa";
-    QTest::newRow("2-button panel") << 2 << "Connected module version Duo";
+    // The status line names the file's module kind as the file's, not as a connected module.
+    QTest::newRow("9-button panel") << 9 << "Settings file for: Nona";
+    QTest::newRow("10-button panel reads as Deka-S") << 10 << "Settings file for: Deka-S";
+    QTest::newRow("6-button panel") << 6 << "Settings file for: Hexa";
+    QTest::newRow("2-button panel") << 2 << "Settings file for: Duo";
 }
 
 void FilesTest::saveChangeAndReopenRestoresEverything()
@@ -165,11 +167,16 @@ void FilesTest::refusedFileChangesNothing()
     QCOMPARE(warning.text, form.texts().text(slot));
     QCOMPARE(warning.icon, QMessageBox::Warning);
     QCOMPARE(warning.title, Tytul_programu);
-    EditorState after = stateOf(form);
-    QCOMPARE(after.fileName, refused); // a later save asks to overwrite the refused file
-    after.fileName = before.fileName;
-    QVERIFY(after == before);
+    QVERIFY(stateOf(form) == before);
+    QCOMPARE(form.Nazwa_Pliku, accepted);
     QCOMPARE(form.windowTitle(), captionFor(QStringLiteral("accepted.velinor")));
+
+    // A later save offers to overwrite the file on screen, never the refused one.
+    MessageBoxAnswer question(QMessageBox::No);
+    form.findChild<QAction*>(QStringLiteral("Action_Plik_Zapisz_ustawienia"))->trigger();
+    QVERIFY(question.seen);
+    QCOMPARE(question.text, form.texts().text(120) + QStringLiteral("accepted.velinor?"));
+    QCOMPARE(contentOf(refused), content);
 }
 
 void FilesTest::fileEndingEarlyKeepsWhatItLacks_data()
@@ -218,8 +225,8 @@ void FilesTest::moduleDescribedAfterReading_data()
     QTest::addColumn<int>("activePanel");
     QTest::newRow("no module: warning, then the status says so")
         << 0 << true << "The connected device does not respond or is not supported by the program!" << 10;
-    QTest::newRow("Deka selects the 10-button panel") << 8 << false << "Connected module version Deka" << 10;
-    QTest::newRow("Duo") << 2 << false << "Connected module version Duo" << 2;
+    QTest::newRow("Deka selects the 10-button panel") << 8 << false << "Settings file for: Deka" << 10;
+    QTest::newRow("Duo") << 2 << false << "Settings file for: Duo" << 2;
     QTest::newRow("unknown code: nothing") << 3 << false << "" << 10;
     QTest::newRow("module without a panel: nothing") << 14 << false << "" << 10;
 }
@@ -253,18 +260,22 @@ void FilesTest::fileThatCannotBeOpenedChangesNothing()
 {
     MainWindowFixture fixture;
     TForm_Main& form = fixture.form();
+    saveAs(form, QDir(fixture.folder()).filePath(QStringLiteral("current.velinor")));
     const EditorState before = stateOf(form);
     const QString path = QDir(fixture.folder()).filePath(QStringLiteral("gone.velinor"));
-    form.Nazwa_Pliku = path; // chosen in the dialog, removed before it could be read
+    QVERIFY(writeFile(path, kGolden));
+    // Chosen in the dialog, removed before it could be read.
+    auto* openDialog = form.findChild<QFileDialog*>(QStringLiteral("OpenDialog"));
+    const QMetaObject::Connection removal =
+        QObject::connect(openDialog, &QFileDialog::fileSelected, [path] { QFile::remove(path); });
 
     MessageBoxAnswer error(QMessageBox::Ok);
-    form.Odczyt_danych_podstawowych_z_pliku();
+    open(form, path);
+    QObject::disconnect(removal);
 
     QVERIFY(error.seen);
     QCOMPARE(error.icon, QMessageBox::Critical);
     QVERIFY2(error.text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)), qPrintable(error.text));
     QVERIFY2(error.text.contains(QStringLiteral("No such file")), qPrintable(error.text));
-    EditorState after = stateOf(form);
-    after.fileName = before.fileName;
-    QVERIFY(after == before);
+    QVERIFY(stateOf(form) == before);
 }

@@ -3,14 +3,18 @@
 
 #include "BoxText.h"
 #include "ConnectedWindow.h"
+#include "FileDialogAnswer.h"
 #include "MessageBoxLog.h"
+#include "lang/OwnTexts.h"
 #include "link/StatusLamp.h"
 #include "settings/ModuleEditorPage.h"
+#include "settings/ModuleKinds.h"
 
 #include <QtTest>
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 using namespace velinor;
 
@@ -117,9 +121,6 @@ void ProtocolTest::writeOutcomes_data()
     const QByteArray written = QByteArray::fromHex("0A15161718191A1B1C1D1E"); // the editor's 21 to 30
     const QByteArray whole = QByteArray::fromHex("0C000D") + written;
     QTest::newRow("saved") << "" << "144|" << int(QMessageBox::Warning) << written << whole;
-    QTest::newRow("Duo gets its two buttons and the rest off")
-        << "identity=2" << "144|" << int(QMessageBox::Warning) << QByteArray::fromHex("0215160000000000000000")
-        << QByteArray::fromHex("0C000D0215160000000000000000");
     QTest::newRow("refused sends no data byte") << "refuse-write" << "143  |145" << int(QMessageBox::Critical)
                                                 << untouched << QByteArray::fromHex("0C000D");
     QTest::newRow("never acknowledged, four times") << "no-ack" << "127|128|129" << int(QMessageBox::Critical)
@@ -158,6 +159,117 @@ void ProtocolTest::writeOutcomes()
     const QByteArray sent = simulatorWritten();
     QCOMPARE(sent.mid(sent.lastIndexOf(QByteArray::fromHex("1F0121")) + 3), afterIdentification);
     QVERIFY(window.endedCleanly());
+}
+
+void ProtocolTest::writeToAnotherKindThanThePanelAsksFirst_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<int>("panelOnScreen");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QStringList>("named"); // the module, the panel chosen, the panel written; none: no question
+    QTest::addColumn<QByteArray>("written"); // the block the module gets; none: nothing written
+    QTest::addColumn<int>("panelAfter");
+
+    const QByteArray nona = QByteArray::fromHex("091F2021222324252627" "00");
+    QTest::newRow("Nona on the 10-button panel, Yes: its own panel is written")
+        << "identity=9" << 10 << true << QStringList{"Nona", "Deka, Deka-S", "Nona"} << nona << 9;
+    QTest::newRow("Nona on the 10-button panel, No: nothing written, panel kept")
+        << "identity=9" << 10 << false << QStringList{"Nona", "Deka, Deka-S", "Nona"} << QByteArray() << 10;
+    QTest::newRow("Deka on the Hexa panel, No") << "identity=8" << 6 << false
+                                                << QStringList{"Deka", "Hexa", "Deka, Deka-S"} << QByteArray() << 6;
+    QTest::newRow("Deka on the 10-button panel: no question")
+        << "identity=8" << 10 << false << QStringList() << QByteArray::fromHex("0815161718191A1B1C1D1E") << 10;
+    QTest::newRow("Duo on its panel gets its two buttons and the rest off")
+        << "identity=2" << 2 << false << QStringList() << QByteArray::fromHex("0215160000000000000000") << 2;
+}
+
+void ProtocolTest::writeToAnotherKindThanThePanelAsksFirst()
+{
+    QFETCH(QString, module);
+    QFETCH(int, panelOnScreen);
+    QFETCH(bool, yes);
+    QFETCH(QStringList, named);
+    QFETCH(QByteArray, written);
+    QFETCH(int, panelAfter);
+    ConnectedWindow window;
+    TForm_Main& form = window.form();
+    playModule(module);
+    const QByteArray moduleBefore = simulatorBlock();
+    for (int panel : kPanels)
+        for (int button = 1; button <= panel; ++button)
+            form.callNumbers.setCallNumber(panel, button, (panel == 9 ? 30 : 20) + button);
+    form.findChild<QRadioButton*>(panelNames(panelOnScreen).radioButton)->click();
+    MessageBoxLog boxes(yes ? QMessageBox::Yes : QMessageBox::No);
+    form.findChild<QPushButton*>(QStringLiteral("Button_Zapisz_Dane_Podstawowe"))->click();
+
+    QStringList expected;
+    if (!named.isEmpty())
+        expected.append(ownText(OwnText::kWriteOtherPanel, kEnglish).arg(named[0], named[1], named[2]));
+    if (!written.isEmpty())
+        expected.append(window.text(144) + kBreak);
+    QCOMPARE(boxes.texts(), expected);
+    if (!named.isEmpty())
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::Question);
+    QCOMPARE(simulatorBlock(), written.isEmpty() ? moduleBefore : written);
+    QCOMPARE(simulatorWritten().contains(QByteArray::fromHex("0C000D")), !written.isEmpty());
+    QCOMPARE(form.Wybrany_Modul, panelAfter);
+    QVERIFY(form.findChild<QRadioButton*>(panelNames(panelAfter).radioButton)->isChecked());
+    QVERIFY(window.endedCleanly());
+}
+
+void ProtocolTest::noSupportedModuleClearsTheStatusLine_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<bool>("write");
+    for (const char* module : {"silent", "identity=3", "identity=7"}) {
+        QTest::addRow("read, %s", module) << module << false;
+        QTest::addRow("write, %s", module) << module << true;
+    }
+}
+
+void ProtocolTest::noSupportedModuleClearsTheStatusLine()
+{
+    QFETCH(QString, module);
+    QFETCH(bool, write);
+    ConnectedWindow window;
+    MessageBoxLog boxes;
+    window.form().D1_Vantor_Odczytaj_ustawienia();
+    QCOMPARE(window.statusLine(), window.text(169) + QStringLiteral("Deka-S"));
+
+    playModule(module); // another module on the cable
+    if (write)
+        window.form().D1_Vantor_Zapisz_ustawienia();
+    else
+        window.form().D1_Vantor_Odczytaj_ustawienia();
+
+    QCOMPARE(boxes.texts(), QStringList{boxText(window.form().texts(), QStringLiteral("131||142"))});
+    QCOMPARE(window.statusLine(), window.text(131));
+    QVERIFY(window.endedCleanly());
+}
+
+void ProtocolTest::moduleFromAFileIsNotShownAsConnected()
+{
+    ConnectedWindow window;
+    TForm_Main& form = window.form();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hexa.velinor"));
+    form.findChild<QRadioButton*>(panelNames(6).radioButton)->click();
+    {
+        FileDialogAnswer answer(path);
+        form.findChild<QAction*>(QStringLiteral("Action_Plik_Zapisz_jako_ustawienia"))->trigger();
+        QVERIFY(answer.seen);
+    }
+    MessageBoxLog boxes;
+    form.D1_Vantor_Odczytaj_ustawienia(); // the Deka-S on the cable
+    QCOMPARE(window.statusLine(), window.text(169) + QStringLiteral("Deka-S"));
+
+    FileDialogAnswer answer(path);
+    form.findChild<QAction*>(QStringLiteral("Action_Plik_Otworz_ustawienia"))->trigger();
+
+    QVERIFY(answer.seen);
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(window.statusLine(), QStringLiteral("Settings file for: Hexa"));
+    QCOMPARE(form.Wybrany_Modul, 6);
 }
 
 void ProtocolTest::commandsWithoutCableAnswerNoCable_data()

@@ -35,6 +35,11 @@ private slots:
     void readFailures();
     void writeOutcomes_data();
     void writeOutcomes();
+    void writeToAnotherKindThanThePanelAsksFirst_data();
+    void writeToAnotherKindThanThePanelAsksFirst();
+    void noSupportedModuleClearsTheStatusLine_data();
+    void noSupportedModuleClearsTheStatusLine();
+    void moduleFromAFileIsNotShownAsConnected();
     void commandsWithoutCableAnswerNoCable_data();
     void commandsWithoutCableAnswerNoCable();
     void factoryReset_data();

@@ -207,6 +207,31 @@ private slots:
         }
     }
 
+    void moduleUsesItsOwnPanelOnly_data()
+    {
+        QTest::addColumn<int>("moduleCode");
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<bool>("uses");
+        QTest::newRow("Duo, 2-button panel") << 2 << 2 << true;
+        QTest::newRow("Duo, 6-button panel") << 2 << 6 << false;
+        QTest::newRow("Hexa, 6-button panel") << 6 << 6 << true;
+        QTest::newRow("Deka, 10-button panel") << 8 << 10 << true;
+        QTest::newRow("Deka, 9-button panel") << 8 << 9 << false;
+        QTest::newRow("Nona, 9-button panel") << 9 << 9 << true;
+        QTest::newRow("Nona, 10-button panel") << 9 << 10 << false;
+        QTest::newRow("Deka-S, 10-button panel") << 10 << 10 << true;
+        QTest::newRow("module without a panel") << 14 << 10 << false;
+        QTest::newRow("no module") << 0 << 10 << false;
+    }
+
+    void moduleUsesItsOwnPanelOnly()
+    {
+        QFETCH(int, moduleCode);
+        QFETCH(int, panel);
+        QFETCH(bool, uses);
+        QCOMPARE(moduleUsesPanel(moduleCode, panel), uses);
+    }
+
     void panelToDeviceView_data()
     {
         QTest::addColumn<int>("moduleCode");

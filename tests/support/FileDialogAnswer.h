@@ -2,11 +2,15 @@
 
 #include "WhenModal.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
-// Answers the next file dialog that opens: chooses a file and accepts, as a user who types
-// its name, or cancels when no file is given. Keeps what the dialog showed.
+// Answers the next file dialog that opens as a user does: types the file's name into the name
+// box and presses the dialog's accept button, or cancels when no file is given (or when the
+// button stays greyed, as for a file that is not there). Keeps what the dialog showed.
 class FileDialogAnswer {
 public:
     QString name;
@@ -22,18 +26,36 @@ public:
               title = dialog->windowTitle();
               directory = dialog->directory().absolutePath();
               nameFilter = dialog->selectedNameFilter();
-              // Typed into the name box, which has the focus and so ignores selectFile().
               auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-              if (file.isEmpty() || !nameBox) {
+              QPushButton* accept = acceptButton(dialog);
+              if (file.isEmpty() || !nameBox || !accept) {
                   dialog->reject();
                   return;
               }
-              nameBox->setText(file);
-              QMetaObject::invokeMethod(dialog, "accept"); // as the dialog's own button does
+              // The name box has the focus while the user types, and what is typed replaces
+              // whatever the box held from an earlier use of the dialog.
+              dialog->activateWindow();
+              if (!QTest::qWaitForWindowActive(dialog))
+                  qWarning("the file dialog never became the active window");
+              nameBox->setFocus(Qt::MouseFocusReason);
+              nameBox->selectAll();
+              nameBox->insert(file);
+              QTest::qWaitFor([accept] { return accept->isEnabled(); }); // while the dialog reads its folder
+              if (accept->isEnabled())
+                  accept->click();
+              else
+                  dialog->reject();
           })
     {
     }
 
 private:
+    static QPushButton* acceptButton(QFileDialog* dialog)
+    {
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        const bool opening = dialog->acceptMode() == QFileDialog::AcceptOpen;
+        return buttons ? buttons->button(opening ? QDialogButtonBox::Open : QDialogButtonBox::Save) : nullptr;
+    }
+
     WhenModal<QFileDialog> waiting_;
 };
