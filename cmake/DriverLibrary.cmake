@@ -9,6 +9,11 @@ function(velinor_driver_library target exports_map)
         VISIBILITY_INLINES_HIDDEN ON
         LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
     )
-    target_link_options(${target} PRIVATE -Wl,--no-undefined -Wl,--version-script=${exports_map})
+    target_link_options(${target} PRIVATE -Wl,--version-script=${exports_map})
+    # Every name resolved within the library, except in the fuzzing build: clang leaves the
+    # sanitizers' runtime to the fuzz program that loads it.
+    if(NOT VELINOR_FUZZ)
+        target_link_options(${target} PRIVATE -Wl,--no-undefined)
+    endif()
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${exports_map})
 endfunction()

@@ -53,13 +53,27 @@ void CallModule::receive(std::uint8_t byte, double atMs, double byteMs, ReplyQue
 
 void CallModule::countRead(ReplyQueue& replies)
 {
-    if (!ackPending_)
+    if (!ackPending_ || scripted_)
         return;
     ++readsSinceData_;
     if (readsSinceData_ < behaviour_.ackAtRead)
         return;
     ackPending_ = false;
+    dataAcknowledged_ = true;
     replies.send({kDone}, dataEndMs_, dataByteMs_);
+}
+
+void CallModule::answered(const std::uint8_t* bytes, std::size_t count)
+{
+    const std::uint8_t* end = bytes + count;
+    if (awaitingReadyAnswer_) {
+        // The program reads one byte for its go-ahead, so only the first one counts.
+        awaitingReadyAnswer_ = false;
+        inDataPhase_ = count > 0 && bytes[0] == kDone;
+    } else if (ackPending_ && std::find(bytes, end, kDone) != end) {
+        ackPending_ = false;
+        dataAcknowledged_ = true;
+    }
 }
 
 void CallModule::takeData(std::uint8_t byte, double atMs, double byteMs)
@@ -70,8 +84,10 @@ void CallModule::takeData(std::uint8_t byte, double atMs, double byteMs)
     std::copy(data_.begin(), data_.end(), block_.begin());
     data_.clear();
     inDataPhase_ = false;
+    dataAcknowledged_ = false;
     // The acknowledgement waits for the reads the behaviour asks for; ack-at 1 is the first read.
-    ackPending_ = behaviour_.ackAtRead > 0;
+    // A scripted module acknowledges when its script says so.
+    ackPending_ = scripted_ || behaviour_.ackAtRead > 0;
     readsSinceData_ = 0;
     dataEndMs_ = atMs;
     dataByteMs_ = byteMs;
@@ -105,6 +121,8 @@ void CallModule::handleFrame(std::uint8_t code, std::uint8_t argument, double at
         if (behaviour_.shortReply)
             answer.pop_back();
         reply(std::move(answer), atMs, byteMs, replies);
+    } else if (code == kWriteBlockCode && scripted_) {
+        awaitingReadyAnswer_ = true;
     } else if (code == kWriteBlockCode) {
         const bool accepted = !behaviour_.refuseWrite && argument == 0;
         reply({accepted ? kDone : kRefused}, atMs, byteMs, replies);
@@ -129,6 +147,8 @@ std::vector<std::uint8_t> CallModule::readReply(std::uint8_t argument) const
 
 void CallModule::reply(std::vector<std::uint8_t> bytes, double atMs, double byteMs, ReplyQueue& replies) const
 {
+    if (scripted_)
+        return;
     if (behaviour_.garbage)
         std::fill(bytes.begin(), bytes.end(), kGarbage);
     replies.send(bytes, atMs, byteMs);

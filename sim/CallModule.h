@@ -19,6 +19,13 @@ public:
     ModuleBehaviour& behaviour() { return behaviour_; }
     ModuleBlock& block() { return block_; }
     void noteRtsChange() { rtsChanged_ = true; }
+    // With a reply script the module says what the script says, and acts on it: it takes
+    // written data only after it answered the write frame with 0xFD.
+    void setScripted(bool on) { scripted_ = on; }
+    // What the program read of the module's scripted answer, for the module to act on.
+    void answered(const std::uint8_t* bytes, std::size_t count);
+    // The module has answered 0xFD since it last took written data.
+    bool dataAcknowledged() const { return dataAcknowledged_; }
 
     // One byte off the wire, arrived at `atMs`; `byteMs` is the wire time of one byte.
     void receive(std::uint8_t byte, double atMs, double byteMs, ReplyQueue& replies);
@@ -45,6 +52,9 @@ private:
     int readsSinceData_ = 0;
     double dataEndMs_ = 0;
     double dataByteMs_ = 0;
+    bool dataAcknowledged_ = false;
+    bool scripted_ = false;
+    bool awaitingReadyAnswer_ = false; // scripted: a write frame came, its answer is still to be read
 };
 
 } // namespace velinor::sim

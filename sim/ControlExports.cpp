@@ -27,6 +27,13 @@ void reportBadArgument(const char* call, long long value)
     std::fprintf(stderr, "kesto-sim: %s: argument %lld out of range, ignored\n", call, value);
 }
 
+// Copies at most size of the bytes and says how many there are.
+size_t copyBytes(const std::vector<std::uint8_t>& bytes, unsigned char* buffer, size_t size)
+{
+    std::copy_n(bytes.begin(), std::min(size, bytes.size()), buffer);
+    return bytes.size();
+}
+
 } // namespace
 
 KESTO_SIM_EXPORT void kesto_sim_reset(void)
@@ -109,6 +116,11 @@ KESTO_SIM_EXPORT void kesto_sim_pull_after_bytes(long n)
     simulator().pullAfterBytes(n);
 }
 
+KESTO_SIM_EXPORT void kesto_sim_script_replies(const unsigned char* script, size_t size)
+{
+    simulator().playScript(script, size);
+}
+
 KESTO_SIM_EXPORT void kesto_sim_set_virtual_clock(int on)
 {
     simulator().setVirtualClock(on != 0);
@@ -149,9 +161,17 @@ KESTO_SIM_EXPORT int kesto_sim_open_handles(void)
 
 KESTO_SIM_EXPORT size_t kesto_sim_written(unsigned char* buffer, size_t size)
 {
-    const std::vector<std::uint8_t> written = simulator().written();
-    std::copy_n(written.begin(), std::min(size, written.size()), buffer);
-    return written.size();
+    return copyBytes(simulator().written(), buffer, size);
+}
+
+KESTO_SIM_EXPORT size_t kesto_sim_delivered(unsigned char* buffer, size_t size)
+{
+    return copyBytes(simulator().delivered(), buffer, size);
+}
+
+KESTO_SIM_EXPORT int kesto_sim_data_acknowledged(void)
+{
+    return simulator().dataAcknowledged() ? 1 : 0;
 }
 
 KESTO_SIM_EXPORT size_t kesto_sim_trace(char* buffer, size_t size)

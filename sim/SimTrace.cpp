@@ -17,10 +17,16 @@ void SimTrace::addWritten(const std::uint8_t* bytes, std::size_t count)
     written_.insert(written_.end(), bytes, bytes + count);
 }
 
+void SimTrace::addDelivered(const std::uint8_t* bytes, std::size_t count)
+{
+    delivered_.insert(delivered_.end(), bytes, bytes + count);
+}
+
 void SimTrace::clear()
 {
     text_.clear();
     written_.clear();
+    delivered_.clear();
 }
 
 bool SimTrace::setFile(const std::string& path)

@@ -3,6 +3,7 @@
 #include "CableState.h"
 #include "CallModule.h"
 #include "ReplyQueue.h"
+#include "ReplyScript.h"
 #include "SimClock.h"
 #include "SimTrace.h"
 #include "link/D2xxTypes.h"
@@ -40,6 +41,7 @@ public:
     void setIdentity(std::uint8_t answer);
     void changeBehaviour(const std::function<void(ModuleBehaviour&)>& change);
     void pullAfterBytes(long count);
+    void playScript(const std::uint8_t* bytes, std::size_t size);
     void setVirtualClock(bool on);
     double nowMs();
     void sleepMs(unsigned ms);
@@ -48,6 +50,8 @@ public:
     int rts();
     int openHandles();
     std::vector<std::uint8_t> written();
+    std::vector<std::uint8_t> delivered();
+    bool dataAcknowledged();
     std::string trace();
     void clearTrace();
 
@@ -63,6 +67,7 @@ private:
     CableState cable_;
     CallModule module_;
     ReplyQueue replies_;
+    ReplyScript script_;
     SimTrace trace_;
 };
 

@@ -76,6 +76,11 @@ FT_STATUS Simulator::read(FT_HANDLE handle, void* buffer, DWORD wanted, DWORD* g
     if (lostCable())
         return traced(call, d2xx::FT_IO_ERROR);
     module_.countRead(replies_);
+    if (script_.playing()) {
+        // The script speaks for the module: its answer is all that the cable holds for this read.
+        replies_.clear();
+        replies_.send(script_.next(wanted), clock_.nowMs(), 0.0);
+    }
     const double deadline = clock_.nowMs() + cable_.readTimeoutMs;
     std::size_t ready = replies_.readyCount(clock_.nowMs(), clock_.isVirtual());
     while (ready < wanted) {
@@ -100,6 +105,9 @@ FT_STATUS Simulator::read(FT_HANDLE handle, void* buffer, DWORD wanted, DWORD* g
     const std::size_t count = std::min<std::size_t>(ready, wanted);
     replies_.take(count, static_cast<std::uint8_t*>(buffer));
     *got = static_cast<DWORD>(count);
+    trace_.addDelivered(static_cast<std::uint8_t*>(buffer), count);
+    if (script_.playing())
+        module_.answered(static_cast<std::uint8_t*>(buffer), count);
     const std::string bytes = count > 0 ? hexBytes(static_cast<std::uint8_t*>(buffer), count) : "none";
     return traced(call, d2xx::FT_OK, " got " + bytes);
 }

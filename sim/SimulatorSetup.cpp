@@ -20,6 +20,7 @@ void Simulator::reset()
     cable_.lastHandle = lastHandle;
     module_.reset();
     replies_.clear();
+    script_.stop();
     trace_.clear();
     trace_.setFile({});
 }
@@ -58,6 +59,13 @@ void Simulator::pullAfterBytes(long count)
 {
     std::lock_guard lock(mutex_);
     cable_.pullAfterBytes = count;
+}
+
+void Simulator::playScript(const std::uint8_t* bytes, std::size_t size)
+{
+    std::lock_guard lock(mutex_);
+    script_.play(bytes, size);
+    module_.setScripted(true);
 }
 
 void Simulator::setVirtualClock(bool on)
@@ -111,6 +119,18 @@ std::vector<std::uint8_t> Simulator::written()
 {
     std::lock_guard lock(mutex_);
     return trace_.written();
+}
+
+std::vector<std::uint8_t> Simulator::delivered()
+{
+    std::lock_guard lock(mutex_);
+    return trace_.delivered();
+}
+
+bool Simulator::dataAcknowledged()
+{
+    std::lock_guard lock(mutex_);
+    return module_.dataAcknowledged();
 }
 
 std::string Simulator::trace()

@@ -41,6 +41,14 @@ void kesto_sim_pull_after_bytes(long n);       // the cable vanishes after n byt
 // A write that would go past the n-th byte passes only the bytes up to it and answers
 // FT_IO_ERROR with the count that got through; once n bytes are out, every call but FT_Close fails.
 
+// Plays the module's answers from a script instead, until the next reset: every FT_Read takes
+// the script's next entry, a count byte followed by that many bytes, and gets as many of them
+// as it asks for (the rest of the entry is dropped); a spent script answers nothing. The module
+// still hears every frame and acts on what it said: it takes written data only after the
+// answer read to a write frame began with 0xFD, and acknowledges it with a later 0xFD. The
+// script is copied.
+void kesto_sim_script_replies(const unsigned char* script, size_t size);
+
 // Virtual clock: reads that run out wait no real time but move the clock on by the read
 // time-out; kesto_sim_sleep_ms moves it on by its argument. Real clock (the default): reads
 // wait for real, and every byte takes its wire time at the baud rate set.
@@ -60,10 +68,14 @@ int kesto_sim_open_handles(void);
 // Every byte the program wrote since reset or the last clear, in order.
 // Returns how many there are; copies at most size of them.
 size_t kesto_sim_written(unsigned char* buffer, size_t size);
+// Every byte the program read since reset or the last clear, in order; as kesto_sim_written.
+size_t kesto_sim_delivered(unsigned char* buffer, size_t size);
+// 1 when the module has answered 0xFD since it last took written data, else 0 (also before any).
+int kesto_sim_data_acknowledged(void);
 // The trace: one line per call, "<ms> <call> <arguments> -> <status>", with the bytes in hex.
 // Returns the full length; copies at most size - 1 characters and a terminating NUL.
 size_t kesto_sim_trace(char* buffer, size_t size);
-void kesto_sim_clear_trace(void); // also clears the written bytes
+void kesto_sim_clear_trace(void); // also clears the written and read bytes
 
 #ifdef __cplusplus
 }

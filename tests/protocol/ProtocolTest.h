@@ -22,6 +22,8 @@ private slots:
     void factoryResetFrameIsSentBare();
     void repeatedBlockCommands_data();
     void repeatedBlockCommands();
+    void scriptedModuleActsOnWhatItSaid_data();
+    void scriptedModuleActsOnWhatItSaid();
 
     // Identification
     void identification_data();

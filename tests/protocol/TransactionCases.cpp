@@ -229,3 +229,40 @@ void ProtocolTest::repeatedBlockCommands()
     QCOMPARE(kesto_sim_now_ms() - start, elapsedMs);
     QCOMPARE(simulatorWritten(), written);
 }
+
+void ProtocolTest::scriptedModuleActsOnWhatItSaid_data()
+{
+    QTest::addColumn<QByteArray>("script"); // per read: a count byte and that many bytes
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<int>("acknowledged");
+    const QByteArray whole = kWriteFrame + kDeviceView;
+    QTest::newRow("go-ahead and acknowledgement") << bytes("01FD01FD") << int(kDone) << whole << true << 1;
+    QTest::newRow("refusal takes no data") << bytes("01FC") << int(kRefusedByModule) << kWriteFrame << false << 0;
+    QTest::newRow("the rest of a long answer is dropped")
+        << bytes("02FDFD") << int(kNoValidReply) << whole << true << 0;
+    QTest::newRow("garbage, then a go-ahead to the next frame")
+        << bytes("015501FD01FD") << int(kDone) << kWriteFrame + whole << true << 1;
+    QTest::newRow("a refusal after the data is no acknowledgement")
+        << bytes("01FD01FC") << int(kNoValidReply) << whole << true << 0;
+}
+
+void ProtocolTest::scriptedModuleActsOnWhatItSaid()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(int, result);
+    QFETCH(QByteArray, written);
+    QFETCH(bool, stored);
+    QFETCH(int, acknowledged);
+    const QByteArray before = bytes("0A00000000000000000000");
+    kesto_sim_set_block(reinterpret_cast<const unsigned char*>(before.constData()));
+    kesto_sim_script_replies(reinterpret_cast<const unsigned char*>(script.constData()), script.size());
+    OpenLink open;
+    BasicDataBlock image = markedBlock();
+    std::copy(kDeviceView.begin(), kDeviceView.end(), image.begin());
+    QCOMPARE(D1_Zapisz_jedenascie_Bajtow(open.link, 0, image), result);
+    QCOMPARE(simulatorWritten(), written);
+    QCOMPARE(simulatorBlock(), stored ? kDeviceView : before);
+    QCOMPARE(kesto_sim_data_acknowledged(), acknowledged);
+}
