@@ -3,13 +3,10 @@
 #include "FuzzCheck.h"
 #include "lang/IniFile.h"
 
-#include <QFile>
 #include <QList>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 using namespace velinor;
 
@@ -19,51 +16,71 @@ const QString kSection = QStringLiteral("Mod_Velinor");
 const QString kLanguageKey = QStringLiteral("Jezyk");
 constexpr int kLanguages = 6;
 
-// IniFile reads and writes a file, so the bytes go through one in a folder of our own.
-class IniBytes {
-public:
-    IniBytes() : path_(folder_.filePath(QStringLiteral("Mod_Velinor.ini"))) {}
+QByteArray afterWriting(const QByteArray& before, int language)
+{
+    return iniWithValue(before, kSection, kLanguageKey, QString::number(language));
+}
 
-    QByteArray afterWriting(const QByteArray& before, int language) const
-    {
-        lay(before);
-        check(!IniFile(path_).write(kSection, kLanguageKey, QString::number(language)),
-              "the language is written to a writable file");
-        QFile file(path_);
-        check(file.open(QIODevice::ReadOnly), "the written file can be read");
-        return file.readAll();
+// The byte-order mark the file starts with, which the writer keeps in front of everything.
+QByteArray markOf(const QByteArray& content)
+{
+    for (const QByteArray& mark : {QByteArrayLiteral("\xff\xfe"), QByteArrayLiteral("\xef\xbb\xbf")}) {
+        if (content.startsWith(mark))
+            return mark;
     }
+    return {};
+}
 
-    std::optional<QString> language(const QByteArray& content) const
+// The text after the mark as the writer sees it: bytes, or UTF-16 units after FF FE.
+struct Units {
+    Units(const QByteArray& text, int unitWidth) : bytes(text), width(unitWidth) {}
+
+    qsizetype count() const { return bytes.size() / width; }
+    char16_t at(qsizetype i) const
     {
-        lay(content);
-        return IniFile(path_).read(kSection, kLanguageKey);
+        return width == 1 ? char16_t(quint8(bytes[i])) : char16_t(quint8(bytes[2 * i]) | quint8(bytes[2 * i + 1]) << 8);
     }
+    bool breaksAfter(qsizetype i) const { return at(i) == u'\n' || (at(i) == u'\r' && (i + 1 == count() || at(i + 1) != u'\n')); }
 
-private:
-    void lay(const QByteArray& content) const
-    {
-        QFile file(path_);
-        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size(),
-              "the fuzz input is laid down as a file");
-    }
-
-    QTemporaryDir folder_;
-    QString path_;
+    const QByteArray& bytes;
+    const int width;
 };
 
-// The file's lines, each with its line break. A last line without one is given one, as the
-// writer may add it when it appends.
-QList<QByteArray> lines(QByteArray content)
+// The line break the writer gives the lines it adds: the first line's, else LF.
+QByteArray firstLineBreak(const Units& units)
 {
-    if (!content.isEmpty() && !content.endsWith('\n'))
-        content += '\n';
+    QString lineBreak = QStringLiteral("\n");
+    for (qsizetype i = 0; i < units.count(); ++i) {
+        if (units.breaksAfter(i)) {
+            lineBreak = units.at(i) == u'\n' && i > 0 && units.at(i - 1) == u'\r' ? QStringLiteral("\r\n")
+                                                                               : QString(QChar(units.at(i)));
+            break;
+        }
+    }
+    if (units.width == 1)
+        return lineBreak.toLatin1();
+    return QByteArray(reinterpret_cast<const char*>(lineBreak.utf16()), lineBreak.size() * 2);
+}
+
+// The file's lines after its mark, each with its line break (CR LF, LF or a lone CR). A last
+// line without one is given the one the writer gives, as the writer may end it when it appends.
+QList<QByteArray> lines(const QByteArray& file)
+{
+    const QByteArray mark = markOf(file);
+    const int width = mark.startsWith('\xff') ? 2 : 1;
+    const QByteArray text = file.mid(mark.size());
+    const Units units(text, width);
+    QByteArray content = text;
+    if (units.count() > 0 && !units.breaksAfter(units.count() - 1))
+        content += firstLineBreak(units);
+    const Units all(content, width);
     QList<QByteArray> result;
     qsizetype start = 0;
-    while (start < content.size()) {
-        const qsizetype end = content.indexOf('\n', start) + 1;
-        result.append(content.mid(start, end - start));
-        start = end;
+    for (qsizetype i = 0; i < all.count(); ++i) {
+        if (all.breaksAfter(i)) {
+            result.append(content.mid(start * width, (i + 1 - start) * width));
+            start = i + 1;
+        }
     }
     return result;
 }
@@ -102,18 +119,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    static const IniBytes ini;
     const int language = data[0] % kLanguages;
     const int other = (language + 1) % kLanguages;
     const QByteArray before(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
 
-    const QByteArray written = ini.afterWriting(before, language);
-    check(ini.language(written) == QString::number(language), "the language reads back as written");
-    check(ini.afterWriting(written, language) == written, "writing the same language again changes no byte");
-    check(changesOnlyTheLanguageLine(before, written), "every line but the language's is kept");
+    const QByteArray written = afterWriting(before, language);
+    check(iniValue(written, kSection, kLanguageKey) == QString::number(language), "the language reads back as written");
+    check(afterWriting(written, language) == written, "writing the same language again changes no byte");
+    // A UTF-16 file of an odd size keeps its odd byte last, behind any line the writer adds.
+    check(markOf(written) == markOf(before), "the byte-order mark is kept");
+    if (!markOf(before).startsWith('\xff') || before.size() % 2 == 0)
+        check(changesOnlyTheLanguageLine(before, written), "every line but the language's is kept");
 
-    const QByteArray writtenOther = ini.afterWriting(before, other);
-    check(differingBytes(written, writtenOther) == 1, "two languages differ in the value's byte alone");
-    check(ini.afterWriting(written, other) == writtenOther, "a second choice leaves what the first one would");
+    // The writer's own line differs between two languages in the value's byte alone. A line
+    // the file brought along (other blanks, other case) is only rewritten when its value changes.
+    const QByteArray switched = afterWriting(written, other);
+    check(differingBytes(afterWriting(switched, language), switched) == 1, "two languages differ in the value's byte alone");
+    if (!iniValue(before, kSection, kLanguageKey))
+        check(switched == afterWriting(before, other), "a second choice leaves what the first one would");
     return 0;
 }

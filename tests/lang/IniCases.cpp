@@ -106,6 +106,9 @@ void LangTest::writeChangesOnlyTheLanguageLine_data()
     QTest::newRow("lone CR line ends") << QByteArray("[Other]\rx=1\r")
                                        << QByteArray("[Other]\rx=1\r[Mod_Velinor]\rJezyk=2\r");
     QTest::newRow("file ending in a lone CR") << QByteArray("x\r") << QByteArray("x\r[Mod_Velinor]\rJezyk=2\r");
+    // Found by fuzzing: a second write of the same value used to add CR LF and then CR.
+    QTest::newRow("section line ending in a lone CR") << QByteArray("[Mod_Velinor]\r")
+                                                      << QByteArray("[Mod_Velinor]\rJezyk=2\r");
     QTest::newRow("value line ending in a lone CR") << QByteArray("[Mod_Velinor]\nJezyk=0\r")
                                                     << QByteArray("[Mod_Velinor]\nJezyk=2\r");
     QTest::newRow("CRLF, other key's last line unterminated") << QByteArray("[Mod_Velinor]\r\nOkno=1")
