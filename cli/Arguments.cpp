@@ -6,11 +6,11 @@ namespace {
 
 const QString kEndOfOptions = QStringLiteral("--");
 
-const OptionSpec* findSpec(const std::vector<OptionSpec>& specs, const QString& name)
+const OptionRule* findRule(const std::vector<OptionRule>& rules, const QString& name)
 {
-    for (const OptionSpec& spec : specs) {
-        if (spec.name == name)
-            return &spec;
+    for (const OptionRule& rule : rules) {
+        if (rule.name == name)
+            return &rule;
     }
     return nullptr;
 }
@@ -23,7 +23,7 @@ bool isOption(const QString& word)
 } // namespace
 
 std::variant<ParsedArguments, UsageError> parseArguments(const QStringList& words,
-                                                         const std::vector<OptionSpec>& specs)
+                                                         const std::vector<OptionRule>& rules)
 {
     ParsedArguments parsed;
     for (qsizetype i = 0; i < words.size(); ++i) {
@@ -38,18 +38,18 @@ std::variant<ParsedArguments, UsageError> parseArguments(const QStringList& word
         }
         const qsizetype equals = word.startsWith(kEndOfOptions) ? word.indexOf(QLatin1Char('=')) : -1;
         const QString name = equals < 0 ? word : word.left(equals);
-        const OptionSpec* spec = findSpec(specs, name);
-        if (!spec)
+        const OptionRule* rule = findRule(rules, name);
+        if (!rule)
             return UsageError{UsageProblem::kUnknownOption, name};
-        if (parsed.has(name) && !spec->repeatable)
+        if (parsed.has(name) && !rule->repeatable)
             return UsageError{UsageProblem::kGivenTwice, name};
 
         QString value;
         if (equals >= 0) {
-            if (!spec->takesValue)
+            if (!rule->takesValue)
                 return UsageError{UsageProblem::kUnwantedValue, name};
             value = word.mid(equals + 1);
-        } else if (spec->takesValue) {
+        } else if (rule->takesValue) {
             if (i + 1 >= words.size())
                 return UsageError{UsageProblem::kMissingValue, name};
             value = words[++i];

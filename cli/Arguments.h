@@ -10,7 +10,7 @@
 namespace velinor::cli {
 
 // One option a command (or every command) takes: "--panel" or "-o", with or without a value.
-struct OptionSpec {
+struct OptionRule {
     QString name;
     bool takesValue = false;
     bool repeatable = false;
@@ -40,6 +40,6 @@ struct UsageError {
 // Options may stand anywhere, as "--name value" or "--name=value"; after "--" every word is a
 // positional argument.
 std::variant<ParsedArguments, UsageError> parseArguments(const QStringList& words,
-                                                         const std::vector<OptionSpec>& specs);
+                                                         const std::vector<OptionRule>& rules);
 
 } // namespace velinor::cli

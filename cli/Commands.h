@@ -12,7 +12,7 @@ namespace velinor::cli {
 struct Command {
     QString name;
     QStringList arguments; // e.g. {"IN", "OUT"}: exactly these many positional words
-    std::vector<OptionSpec> options;
+    std::vector<OptionRule> options;
     ExitCode (*run)(const Console& console, const ParsedArguments& arguments);
 };
 

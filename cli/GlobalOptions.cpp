@@ -4,7 +4,7 @@
 
 namespace velinor::cli {
 
-std::vector<OptionSpec> globalOptionSpecs()
+std::vector<OptionRule> globalOptionRules()
 {
     return {
         {QStringLiteral("--json")},

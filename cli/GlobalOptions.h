@@ -7,7 +7,7 @@
 namespace velinor::cli {
 
 // The options every command takes. The device commands' --driver and --trace join them here.
-std::vector<OptionSpec> globalOptionSpecs();
+std::vector<OptionRule> globalOptionRules();
 
 // pl, en or de; none for anything else.
 std::optional<int> languageFromCode(const QString& code);

@@ -13,13 +13,13 @@ namespace {
 // The command's name: the first word that is neither an option nor the value of a global one.
 qsizetype commandIndex(const QStringList& words)
 {
-    const std::vector<OptionSpec> globals = globalOptionSpecs();
+    const std::vector<OptionRule> globals = globalOptionRules();
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString& word = words[i];
         if (!word.startsWith(QLatin1Char('-')))
             return i;
         const auto global = std::find_if(globals.begin(), globals.end(),
-                                         [&word](const OptionSpec& spec) { return spec.name == word; });
+                                         [&word](const OptionRule& rule) { return rule.name == word; });
         if (global != globals.end() && global->takesValue)
             ++i;
     }
@@ -72,17 +72,17 @@ int runVelinor(const QStringList& words, const QString& locale)
         return int(console.usageError(console.text(CliText::kUnknownLanguage).arg(*code)));
 
     const qsizetype index = commandIndex(words);
-    std::vector<OptionSpec> specs = globalOptionSpecs();
+    std::vector<OptionRule> rules = globalOptionRules();
     const std::vector<Command> known = commands();
     const auto command = std::find_if(known.begin(), known.end(),
                                       [&](const Command& c) { return index >= 0 && c.name == words[index]; });
     if (command != known.end())
-        specs.insert(specs.end(), command->options.begin(), command->options.end());
+        rules.insert(rules.end(), command->options.begin(), command->options.end());
 
     QStringList rest = words;
     if (index >= 0)
         rest.removeAt(index);
-    const auto parsed = parseArguments(rest, specs);
+    const auto parsed = parseArguments(rest, rules);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         // Help, when asked for, is given even when the command line has another fault.
         if (!words.contains(QLatin1String("--help")) && !words.contains(QLatin1String("-h")))
