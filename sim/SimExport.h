@@ -1,4 +1,6 @@
 #pragma once
 
-// The library is built with hidden visibility; only the calls marked with this are exported.
-#define KESTO_SIM_EXPORT extern "C" __attribute__((visibility("default")))
+#include "link/D2xxExports.h"
+
+// Exported like the driver calls: only the calls marked with this and those are.
+#define KESTO_SIM_EXPORT D2XX_EXPORT

@@ -3,11 +3,11 @@
 #include "info/MouseWatch.h"
 #include "info/OpenLink.h"
 #include "lang/TextTable.h"
+#include "main/Pictures.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSvgWidget>
 
 namespace velinor {
 
@@ -21,9 +21,9 @@ constexpr QColor kLinkGrey{128, 128, 128};
 // The scroll-bar colour of the program's Iceberg Classico look.
 constexpr QColor kScrollBarColour{142, 154, 171};
 
-QSvgWidget* picture(const char* name, const char* file, QWidget* panel)
+QWidget* picture(const char* name, const char* drawing, QWidget* panel)
 {
-    auto* image = new QSvgWidget(QStringLiteral(":/pictures/") + QLatin1String(file), panel);
+    QWidget* image = pictureWidget(QLatin1String(drawing), panel);
     image->setObjectName(QLatin1String(name));
     image->setGeometry(QRect(QPoint(1, 1), kPictureSize)); // inside the panel's bevel
     return image;
@@ -58,9 +58,9 @@ TAbout::TAbout(QWidget* owner, const TextTable& Teksty, const MakerAddresses& ad
     Panel->setGeometry(QRect(QPoint(kBorderWidth, kBorderWidth), kClientSize));
     setFixedSize(kClientSize.grownBy(QMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth)));
 
-    Image1 = picture("Image1", "about_pl.svg", Panel);
-    Image2 = picture("Image2", "about_en.svg", Panel);
-    Image3 = picture("Image3", "about_de.svg", Panel);
+    Image1 = picture("Image1", "about_pl", Panel);
+    Image2 = picture("Image2", "about_en", Panel);
+    Image3 = picture("Image3", "about_de", Panel);
 
     // The same captions in every language: addresses are not translated.
     linkLabel("Label6", hostOf(addresses.Adres_WWW_Firmy), 236, &TAbout::Label6Click);

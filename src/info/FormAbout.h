@@ -7,7 +7,6 @@
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QSvgWidget;
 
 namespace velinor {
 
@@ -22,9 +21,9 @@ public:
     TAbout(QWidget* owner, const TextTable& Teksty, const MakerAddresses& addresses);
 
     // The banners lie on top of one another; Image3 is created last and so lies on top.
-    QSvgWidget* Image1 = nullptr; // Polish
-    QSvgWidget* Image2 = nullptr; // English
-    QSvgWidget* Image3 = nullptr; // German
+    QWidget* Image1 = nullptr; // Polish
+    QWidget* Image2 = nullptr; // English
+    QWidget* Image3 = nullptr; // German
 
 public slots:
     void Button1Click();

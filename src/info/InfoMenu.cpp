@@ -8,7 +8,6 @@
 #include "info/VersionCheck.h"
 
 #include <QGroupBox>
-#include <QSvgWidget>
 
 namespace velinor {
 

@@ -3,6 +3,7 @@
 #include "files/SettingsFileStorage.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QtEndian>
 
@@ -223,9 +224,10 @@ std::optional<QString> IniFile::read(const QString& section, const QString& key)
 std::optional<QString> IniFile::write(const QString& section, const QString& key, const QString& value) const
 {
     QByteArray content;
-    QFile existing(path_);
-    const bool existed = existing.exists();
+    const bool existed = QFileInfo::exists(path_);
     if (existed) {
+        // Closed again before the file is replaced: Windows refuses to replace an open file.
+        QFile existing(path_);
         if (!existing.open(QIODevice::ReadOnly))
             return existing.errorString();
         content = existing.readAll();

@@ -9,7 +9,13 @@
 
 #include <type_traits>
 
+// Marked for export: the library's only names on Windows, where an export table lists them,
+// and elsewhere, where everything else is hidden.
+#if defined(_WIN32)
+#define D2XX_EXPORT extern "C" __declspec(dllexport)
+#else
 #define D2XX_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 #define D2XX_EXPORTS_FORWARDING_TO(Driver)                                                                         \
     D2XX_EXPORT d2xx::FT_STATUS D2XX_CALL FT_OpenEx(void* pArg1, d2xx::DWORD Flags, d2xx::FT_HANDLE* pHandle)     \

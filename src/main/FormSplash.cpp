@@ -1,10 +1,10 @@
 #include "main/FormSplash.h"
 
 #include "lang/TextTable.h"
+#include "main/Pictures.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSvgWidget>
 
 namespace velinor {
 
@@ -13,9 +13,9 @@ namespace {
 constexpr int kBorderWidth = 5;
 constexpr QSize kPictureSize{452, 401};
 
-QSvgWidget* picture(const char* name, const char* file, QWidget* parent)
+QWidget* picture(const char* name, const char* drawing, QWidget* parent)
 {
-    auto* image = new QSvgWidget(QStringLiteral(":/pictures/") + QLatin1String(file), parent);
+    QWidget* image = pictureWidget(QLatin1String(drawing), parent);
     image->setObjectName(QLatin1String(name));
     image->setGeometry(QRect(QPoint(kBorderWidth, kBorderWidth), kPictureSize));
     return image;
@@ -34,9 +34,9 @@ TForm_Splash::TForm_Splash(int Nr_Jezyka, QWidget* parent)
     setPalette(white);
     setFixedSize(kPictureSize + QSize(2 * kBorderWidth, 2 * kBorderWidth));
 
-    Image2 = picture("Image2", "splash_pl.svg", this);
-    Image1 = picture("Image1", "splash_en.svg", this);
-    Image3 = picture("Image3", "splash_de.svg", this);
+    Image2 = picture("Image2", "splash_pl", this);
+    Image1 = picture("Image1", "splash_en", this);
+    Image3 = picture("Image3", "splash_de", this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

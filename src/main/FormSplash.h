@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-class QSvgWidget;
-
 namespace velinor {
 
 // The picture shown while the program starts: the Polish, English or German one by the
@@ -15,9 +13,9 @@ public:
     TForm_Splash(int Nr_Jezyka, QWidget* parent = nullptr);
 
     // The pictures lie on top of one another; Image3 is created last and so lies on top.
-    QSvgWidget* Image1 = nullptr; // English
-    QSvgWidget* Image2 = nullptr; // Polish
-    QSvgWidget* Image3 = nullptr; // German
+    QWidget* Image1 = nullptr; // English
+    QWidget* Image2 = nullptr; // Polish
+    QWidget* Image3 = nullptr; // German
 
 private:
     void FormCreate(int Nr_Jezyka);

@@ -1,5 +1,7 @@
 #include "main/ImageList.h"
 
+#include "main/Pictures.h"
+
 namespace velinor {
 
 ImageList::ImageList(QObject* parent) : QObject(parent)
@@ -11,13 +13,13 @@ QIcon ImageList::icon(Index index) const
 {
     switch (index) {
     case kNewSettings:
-        return QIcon(QStringLiteral(":/pictures/action_new.svg"));
+        return QIcon(picturePath(QStringLiteral("action_new")));
     case kOpenSettings:
-        return QIcon(QStringLiteral(":/pictures/action_open.svg"));
+        return QIcon(picturePath(QStringLiteral("action_open")));
     case kSaveSettings:
-        return QIcon(QStringLiteral(":/pictures/action_save.svg"));
+        return QIcon(picturePath(QStringLiteral("action_save")));
     case kEditorPage:
-        return QIcon(QStringLiteral(":/pictures/tab_modules.svg"));
+        return QIcon(picturePath(QStringLiteral("tab_modules")));
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "link/StatusLamp.h"
 #include "main/ActionBinding.h"
 #include "main/ImageList.h"
+#include "main/Pictures.h"
 #include "settings/CallNumbers.h"
 #include "settings/ModuleEditorPage.h"
 #include "settings/SpinButton.h"
@@ -61,7 +62,7 @@ void TForm_Main::createControls()
     setObjectName(QStringLiteral("Form_Main"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
+    setWindowIcon(QIcon(picturePath(QStringLiteral("app_icon"))));
 
     auto* client = named(new QWidget(this), "client");
     client->setFixedSize(kClientSize);

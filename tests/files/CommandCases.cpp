@@ -16,9 +16,10 @@
 #include <QFileSystemModel>
 #include <QTreeView>
 
+#ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
+#endif
 
 using namespace velinor;
 
@@ -49,6 +50,7 @@ void saveAs(TForm_Main& form, const QString& path)
     QVERIFY(answer.seen);
 }
 
+#ifdef Q_OS_LINUX
 // Files may grow no larger than a few bytes while it lives, as on a full disk.
 class FileSizeLimit {
 public:
@@ -69,6 +71,7 @@ private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
 };
+#endif
 
 } // namespace
 
@@ -225,6 +228,12 @@ void FilesTest::failedWriteKeepsTheOldFile_data()
 void FilesTest::failedWriteKeepsTheOldFile()
 {
     QFETCH(QString, failure);
+#ifndef Q_OS_LINUX
+    if (failure == QLatin1String("full"))
+        QSKIP("fills the disk by a POSIX file-size limit");
+    if (failure == QLatin1String("read-only"))
+        QSKIP(kNoOwnerPermissions);
+#endif
     MainWindowFixture fixture;
     TForm_Main& form = fixture.form();
     const QDir folder(fixture.folder());
@@ -236,23 +245,27 @@ void FilesTest::failedWriteKeepsTheOldFile()
     const EditorState before = stateOf(form);
 
     QString target = old;
+    if (failure == QLatin1String("not a folder"))
+        target = old + QStringLiteral("/inside.velinor");
+#ifdef Q_OS_LINUX
     std::unique_ptr<FileSizeLimit> fullDisk;
     std::unique_ptr<WithoutFileAccessOverride> asAnyUser;
-    if (failure == QLatin1String("not a folder")) {
-        target = old + QStringLiteral("/inside.velinor");
-    } else if (failure == QLatin1String("full")) {
+    if (failure == QLatin1String("full")) {
         fullDisk = std::make_unique<FileSizeLimit>(64);
-    } else {
+    } else if (failure == QLatin1String("read-only")) {
         // A file already there is written in place; a new one cannot be made.
         target = folder.filePath(QStringLiteral("site/new.velinor"));
         QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("site")), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         asAnyUser = std::make_unique<WithoutFileAccessOverride>();
     }
+#endif
 
     MessageBoxLog boxes(QMessageBox::Yes); // replacing the old file is confirmed
     saveAs(form, target);
+#ifdef Q_OS_LINUX
     fullDisk.reset();
     asAnyUser.reset();
+#endif
     QFile::setPermissions(folder.filePath(QStringLiteral("site")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QVERIFY(!boxes.boxes.isEmpty());

@@ -22,6 +22,9 @@ void FilesTest::savingInReadOnlyFolder_data()
 
 void FilesTest::savingInReadOnlyFolder()
 {
+#ifndef Q_OS_LINUX
+    QSKIP(kNoOwnerPermissions);
+#else
     QFETCH(QString, existing);
     QFETCH(QString, told);
     QTemporaryDir folder;
@@ -55,4 +58,5 @@ void FilesTest::savingInReadOnlyFolder()
     const QString text = fileErrorText(failure->operation, path, failure->reason);
     QVERIFY2(text.startsWith(told + QStringLiteral(" \"") + path + QStringLiteral("\". ")), qPrintable(text));
     QCOMPARE(contentOf(path), existing == QLatin1String("none") ? QByteArray("<no file>") : old);
+#endif
 }

@@ -1,6 +1,7 @@
 #include "InfoTest.h"
 #include "InfoWindowsFixture.h"
 #include "LinkRecorder.h"
+#include "PictureShown.h"
 #include "WhenModal.h"
 
 #include "info/FormAbout.h"
@@ -8,8 +9,6 @@
 #include <QtTest>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSvgRenderer>
-#include <QSvgWidget>
 
 using namespace velinor;
 
@@ -65,10 +64,10 @@ void InfoTest::aboutWindowHasItsPanelPicturesAndLinks()
     QWidget* Panel = start.control<QWidget>("About", "Panel");
     QCOMPARE(Panel->geometry(), QRect(2, 2, 658, 315));
 
-    for (QSvgWidget* picture : {About->Image1, About->Image2, About->Image3}) {
+    for (QWidget* picture : {About->Image1, About->Image2, About->Image3}) {
         QCOMPARE(picture->parentWidget(), Panel);
         QCOMPARE(picture->size(), QSize(655, 313));
-        QVERIFY(picture->renderer()->isValid());
+        QVERIFY(pictureShown(picture));
     }
     // Later children lie on top: the German banner over the other two, links and OK box over all.
     const QObjectList layers = Panel->children();

@@ -202,6 +202,9 @@ void LangTest::iniPlace()
 
 void LangTest::writableIniInReadOnlyFolderIsSaved()
 {
+#ifndef Q_OS_LINUX
+    QSKIP(kNoOwnerPermissions);
+#else
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Mod_Velinor.ini"));
     layFile(path, "[Mod_Velinor]\nJezyk=0\n");
@@ -214,4 +217,5 @@ void LangTest::writableIniInReadOnlyFolderIsSaved()
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(error, std::nullopt);
     QCOMPARE(fileContent(path), QByteArray("[Mod_Velinor]\nJezyk=2\n"));
+#endif
 }

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "MessageBoxAnswer.h"
 #include "MessageBoxLog.h"
+#include "PictureShown.h"
 
 #include "lang/MessageBoxFlags.h"
 #include "lang/ProgramTitle.h"
@@ -22,8 +23,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSvgRenderer>
-#include <QSvgWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -131,8 +130,8 @@ private slots:
         QCOMPARE(splash->Image2->isVisible(), polish);
         QCOMPARE(splash->Image1->isVisible(), english);
         QCOMPARE(splash->Image3->isVisible(), german);
-        for (QSvgWidget* picture : {splash->Image1, splash->Image2, splash->Image3})
-            QVERIFY(picture->renderer()->isValid());
+        for (QWidget* picture : {splash->Image1, splash->Image2, splash->Image3})
+            QVERIFY(pictureShown(picture));
         // Image3 lies on top of the other two.
         QCOMPARE(splash->children().indexOf(splash->Image3), splash->children().size() - 1);
     }

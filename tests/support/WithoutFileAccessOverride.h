@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QtGlobal>
+
+// Linux only: elsewhere a test of what the user may not touch is skipped.
+#ifdef Q_OS_LINUX
+
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -32,3 +37,11 @@ private:
 
     __user_cap_data_struct saved_[2]{};
 };
+
+#else
+
+// Why a test that takes a folder's write permission away is skipped.
+inline constexpr char kNoOwnerPermissions[] =
+    "takes a folder's write permission away, as only POSIX permissions can; Windows keeps rights in access lists";
+
+#endif
