@@ -16,6 +16,10 @@ struct Command {
     ExitCode (*run)(const Console& console, const ParsedArguments& arguments);
 };
 
+Command statusCommand();
+Command readCommand();
+Command writeCommand();
+Command resetCommand();
 Command showCommand();
 Command setCommand();
 Command convertCommand();

@@ -36,10 +36,27 @@ ExitCode Console::fail(ExitCode code, const QString& what, const QString& whatTo
     QString failed = what.trimmed();
     if (!failed.endsWith(QLatin1Char('.')) && !failed.endsWith(QLatin1Char('!')) && !failed.endsWith(QLatin1Char('?')))
         failed += QLatin1Char('.');
-    QString line = QStringLiteral("velinor: ") + failed + QLatin1Char(' ') + whatToDo.trimmed();
-    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    write(stderr, (line + QLatin1Char('\n')).toUtf8());
+    QString line = failed;
+    if (!whatToDo.trimmed().isEmpty())
+        line += QLatin1Char(' ') + whatToDo.trimmed();
+    writeLine(line);
     return code;
+}
+
+void Console::note(const QString& what) const
+{
+    writeLine(what.trimmed());
+}
+
+void Console::warn(const QString& what) const
+{
+    writeLine(text(CliText::kWarning) + what.trimmed());
+}
+
+void Console::writeLine(QString line) const
+{
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    write(stderr, (QStringLiteral("velinor: ") + line + QLatin1Char('\n')).toUtf8());
 }
 
 ExitCode Console::usageError(const QString& what) const

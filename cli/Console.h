@@ -25,11 +25,18 @@ public:
     void print(const QString& text) const;
     void printBytes(const QByteArray& bytes) const;
 
-    // One line: what failed, then what to do. Returns the code to exit with.
+    // One line: what failed, then what to do (when there is something). Returns the code to
+    // exit with.
     ExitCode fail(ExitCode code, const QString& what, const QString& whatToDo) const;
+    // One line on standard error about what velinor is doing, beside the results.
+    void note(const QString& what) const;
+    // One line about something that went wrong on the way without ending the command.
+    void warn(const QString& what) const;
     ExitCode usageError(const QString& what) const;
 
 private:
+    void writeLine(QString line) const;
+
     TextTable table_;
     bool json_;
 };

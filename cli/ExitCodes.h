@@ -12,6 +12,7 @@ enum class ExitCode : int {
     kTransmissionError = 6,
     kVerifyDifference = 7,  // the module holds something else than was written
     kFileError = 8,         // a file could not be read, is not a settings file, or could not be written
+    kInterrupted = 130,     // Ctrl-C, as shells count an end by SIGINT
 };
 
 } // namespace velinor::cli

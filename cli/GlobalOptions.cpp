@@ -8,6 +8,7 @@ std::vector<OptionRule> globalOptionRules()
 {
     return {
         {QStringLiteral("--json")},
+        {QStringLiteral("--driver"), true},
         {QStringLiteral("--lang"), true},
         {QStringLiteral("--help")},
         {QStringLiteral("-h")},

@@ -63,13 +63,19 @@ ExitCode failLoading(const Console& console, const QString& path, const LoadedSe
     return ExitCode::kDone;
 }
 
+ExitCode failSaving(const Console& console, const QString& path, const FileFailure& failure)
+{
+    return console.fail(ExitCode::kFileError,
+                        console.text(CliText::kCannotWrite).arg(QDir::toNativeSeparators(path), failure.reason),
+                        console.text(CliText::kCheckWritable));
+}
+
 ExitCode saveAndReport(const Console& console, const QString& path, const SettingsFileContent& content,
                        SettingsFormat format)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
     if (const std::optional<FileFailure> failure = saveSettings(path, content, format))
-        return console.fail(ExitCode::kFileError, console.text(CliText::kCannotWrite).arg(shownPath, failure->reason),
-                            console.text(CliText::kCheckWritable));
+        return failSaving(console, path, *failure);
     if (console.json()) {
         const QJsonObject result{{QStringLiteral("schema"), kSettingsSchema}, {QStringLiteral("written"), shownPath}};
         console.printBytes(QJsonDocument(result).toJson(QJsonDocument::Compact) + '\n');

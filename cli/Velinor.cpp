@@ -59,7 +59,7 @@ QString usageText(const Console& console, const UsageError& error)
 
 std::vector<Command> commands()
 {
-    return {showCommand(), setCommand(), convertCommand()};
+    return {statusCommand(), readCommand(), writeCommand(), resetCommand(), showCommand(), setCommand(), convertCommand()};
 }
 
 int runVelinor(const QStringList& words, const QString& locale)

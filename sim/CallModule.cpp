@@ -81,7 +81,8 @@ void CallModule::takeData(std::uint8_t byte, double atMs, double byteMs)
     data_.push_back(byte);
     if (data_.size() < block_.size())
         return;
-    std::copy(data_.begin(), data_.end(), block_.begin());
+    if (!behaviour_.forgetWrite)
+        std::copy(data_.begin(), data_.end(), block_.begin());
     data_.clear();
     inDataPhase_ = false;
     dataAcknowledged_ = false;

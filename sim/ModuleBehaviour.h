@@ -13,6 +13,7 @@ struct ModuleBehaviour {
     bool shortReply = false;     // a block reply loses its last byte
     bool garbage = false;        // every reply is made of 0x55 bytes
     int ackAtRead = 1;           // written data acknowledged at this FT_Read after it; 0 never
+    bool forgetWrite = false;    // acknowledges written data but keeps its old block
 };
 
 } // namespace velinor::sim

@@ -71,6 +71,8 @@ bool takeBehaviourItem(BehaviourSetting& setting, std::string_view item)
             behaviour.garbage = true;
         else if (name == "no-ack")
             behaviour.ackAtRead = 0;
+        else if (name == "forget-write")
+            behaviour.forgetWrite = true;
         else
             return false;
         return true;

@@ -4,6 +4,8 @@
 #include "settings/CallNumberModel.h"
 #include "settings/ModuleKinds.h"
 
+#include <algorithm>
+
 namespace velinor {
 
 namespace {
@@ -64,6 +66,27 @@ EditedSettings editSettingsContent(const SettingsFileContent& content, const Set
     if (edits.description)
         edited.content.description = *edits.description;
     return edited;
+}
+
+SettingsFileContent settingsAfterRead(const SettingsFileContent& held, const BasicDataBlock& read, int moduleCode)
+{
+    CallNumberModel editor;
+    applyFileView(held.block, editor);
+    SettingsFileContent content = held;
+    std::copy_n(read.begin(), kDeviceViewSize, content.block.begin());
+    copyDeviceViewToPanel(content.block, moduleCode, editor);
+    const std::optional<ModuleKind> kind = findModuleKind(moduleCode);
+    refreshFileView(editor, kind ? kind->panel : panelOpenedFrom(held.block), content.block);
+    return content;
+}
+
+BasicDataBlock deviceViewToWrite(const SettingsFileContent& content, int moduleCode)
+{
+    CallNumberModel editor;
+    applyFileView(content.block, editor);
+    BasicDataBlock block = content.block;
+    fillDeviceViewFromPanel(editor, moduleCode, block);
+    return block;
 }
 
 } // namespace velinor

@@ -47,4 +47,12 @@ struct EditedSettings {
 // single buttons, the description. The content is one a window holds (new or reopened).
 EditedSettings editSettingsContent(const SettingsFileContent& content, const SettingsEdits& edits);
 
+// What the window saves after it reads a module while holding this content: the device view
+// read in place, and the module's panel filled from it and made active.
+SettingsFileContent settingsAfterRead(const SettingsFileContent& held, const BasicDataBlock& read, int moduleCode);
+
+// What the window writes to a module of this code while holding this content: the device view
+// of the module's panel.
+BasicDataBlock deviceViewToWrite(const SettingsFileContent& content, int moduleCode);
+
 } // namespace velinor

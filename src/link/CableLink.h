@@ -66,6 +66,11 @@ public:
     void pause(int ms) const;
     void setPause(Pause pause) { pause_ = std::move(pause); }
 
+    // Asked between transactions, so that a command can be ended without cutting a frame.
+    using StopRequest = std::function<bool()>;
+    bool stopRequested() const { return stopRequest_ && stopRequest_(); }
+    void setStopRequest(StopRequest stopRequest) { stopRequest_ = std::move(stopRequest); }
+
     d2xx::FT_HANDLE Uchwyt_USB = nullptr;
     d2xx::FT_HANDLE Uchwyt_RTS = nullptr;
 
@@ -79,6 +84,7 @@ private:
     bool open_ = false;
     RtsState rtsState_ = RtsState::kNeverDriven;
     Pause pause_;
+    StopRequest stopRequest_;
 };
 
 } // namespace velinor

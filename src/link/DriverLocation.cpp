@@ -49,4 +49,13 @@ bool isInstalledProgramFolder(const QString& programFolder)
     return QFileInfo(installedDriverFolder(programFolder)).isDir();
 }
 
+QString chosenDriverLibrary(const std::optional<QString>& fromCommandLine, const QString& programFolder)
+{
+    const QString fromEnvironment = qEnvironmentVariable("MOD_VELINOR_DRIVER");
+    const QString library = fromCommandLine              ? *fromCommandLine
+                            : !fromEnvironment.isEmpty() ? fromEnvironment
+                                                         : defaultDriverLibrary();
+    return locateDriverLibrary(library, programFolder);
+}
+
 } // namespace velinor

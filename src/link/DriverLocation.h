@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace velinor {
 
 // The driver library the program loads when none is chosen.
@@ -15,6 +17,10 @@ bool isBareLibraryName(const QString& library);
 // is left to the system loader's search (the chip maker's own library is installed there).
 // A name with a folder is used as given.
 QString locateDriverLibrary(const QString& library, const QString& programFolder);
+
+// The cable driver of both front ends: --driver wins over MOD_VELINOR_DRIVER, which wins over
+// the platform's own, and the file is located as above.
+QString chosenDriverLibrary(const std::optional<QString>& fromCommandLine, const QString& programFolder);
 
 // Whether the program runs from the bin folder of an installed tree: its driver folder stands
 // where the installation puts it, beside the bin folder. A build folder or an unpacked copy of

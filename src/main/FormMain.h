@@ -24,6 +24,7 @@ class QToolBar;
 
 namespace velinor {
 
+class DeviceCommand;
 class ImageList;
 class SettingsFileDialog;
 struct FileFailure;
@@ -80,13 +81,14 @@ public:
     void Ustaw_RTS();
     void Kasuj_RTS();
 
-    // Identifies the module on the cable: its code, or 0 when the command must stop.
-    int D1_Sprawdz_podpiete_urzadzenie();
+    // Identifies the module on the cable for the command and tells the user what came of it:
+    // the module's code, or 0 when the command must stop.
+    int D1_Sprawdz_podpiete_urzadzenie(DeviceCommand& command);
     // Describes Typ_Podpietego_Modulu in the status line and shows its panel.
     void D1_Opisz_wersje();
 
     // The device commands.
-    void D1_Odczytaj_Modul(int wersja);
+    void D1_Odczytaj_Modul(DeviceCommand& command, int wersja);
     void D1_Vantor_Odczytaj_ustawienia();
     void D1_Vantor_Zapisz_ustawienia();
     void Resetuj_Centrale();
@@ -165,8 +167,8 @@ private:
     void showRtsOutcome(const RtsOutcome& outcome);
     void describeModule(const QString& statusPrefix);
     void reportNoSupportedModule();
-    void runOnIdentifiedModule(const std::function<void(int module)>& transfer);
-    void writeIdentifiedModule(int module, int panelOnScreen);
+    void runOnIdentifiedModule(const std::function<void(DeviceCommand& command, int module)>& transfer);
+    void writeIdentifiedModule(DeviceCommand& command, int module, int panelOnScreen);
     bool writingOtherPanelConfirmed(int module, int panelOnScreen);
     void endDeviceCommand();
     void chooseLanguage(int language);

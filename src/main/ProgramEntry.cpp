@@ -55,17 +55,6 @@ std::optional<QString> readCommandLine(const QCoreApplication& application)
     return parser.value(driver);
 }
 
-// The cable driver: --driver wins over MOD_VELINOR_DRIVER, which wins over the platform's own.
-// Each may be a bare name, looked for where this program keeps its drivers.
-QString chosenDriverLibrary(const std::optional<QString>& fromCommandLine)
-{
-    const QString fromEnvironment = qEnvironmentVariable("MOD_VELINOR_DRIVER");
-    const QString library = fromCommandLine              ? *fromCommandLine
-                            : !fromEnvironment.isEmpty() ? fromEnvironment
-                                                         : defaultDriverLibrary();
-    return locateDriverLibrary(library, QCoreApplication::applicationDirPath());
-}
-
 } // namespace
 
 int runProgram(int argc, char* argv[])
@@ -83,7 +72,7 @@ int runProgram(int argc, char* argv[])
     nameProgram();
     // Ties the windows to the installed desktop entry, for the icon and name a desktop shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.tarvel.ModVelinor"));
-    const QString driverLibrary = chosenDriverLibrary(readCommandLine(application));
+    const QString driverLibrary = chosenDriverLibrary(readCommandLine(application), QCoreApplication::applicationDirPath());
     applyVisualStyle(application);
 
     const ProgramFolders folders{

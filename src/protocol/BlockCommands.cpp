@@ -2,7 +2,6 @@
 
 #include "link/CableLink.h"
 #include "protocol/Frames.h"
-#include "protocol/Transactions.h"
 
 namespace velinor {
 
@@ -19,21 +18,32 @@ constexpr int kBeforeRepeatedWriteMs = 10;
 int readSettingsBlock(CableLink& link, BasicDataBlock& Dane_Podstawowe)
 {
     int result = kNoValidReply;
-    for (int attempt = 0; attempt < kTransactionAttempts && result == kNoValidReply; ++attempt)
+    for (int attempt = 0; attempt < kTransactionAttempts && result == kNoValidReply && !link.stopRequested(); ++attempt)
         result = D1_Odczytaj_x_Bajtow(link, kSettingsBlock, Dane_Podstawowe);
     return result;
 }
 
 int writeSettingsBlock(CableLink& link, const BasicDataBlock& Dane_Podstawowe)
 {
-    int result = kNoValidReply;
-    for (int attempt = 0; attempt < kTransactionAttempts && result == kNoValidReply; ++attempt) {
-        result = D1_Zapisz_jedenascie_Bajtow(link, kSettingsBlock, Dane_Podstawowe);
+    return writeSettingsBlockTracked(link, Dane_Podstawowe).result;
+}
+
+BlockWrite writeSettingsBlockTracked(CableLink& link, const BasicDataBlock& Dane_Podstawowe)
+{
+    BlockWrite write;
+    for (int attempt = 0; attempt < kTransactionAttempts && write.result == kNoValidReply; ++attempt) {
+        if (link.stopRequested()) {
+            write.stopped = true;
+            break;
+        }
+        const WriteTransaction transaction = writeTransaction(link, kSettingsBlock, Dane_Podstawowe);
+        write.result = transaction.result;
+        write.dataSent = write.dataSent || transaction.dataSent;
         link.pause(kAfterWriteMs);
-        if (result == kNoValidReply)
+        if (write.result == kNoValidReply)
             link.pause(kBeforeRepeatedWriteMs);
     }
-    return result;
+    return write;
 }
 
 } // namespace velinor

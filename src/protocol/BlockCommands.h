@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Transactions.h"
 #include "settings/BasicDataBlock.h"
 
 namespace velinor {
@@ -15,5 +16,15 @@ int readSettingsBlock(CableLink& link, BasicDataBlock& Dane_Podstawowe);
 // Writes the device view of the block as block 0. A repeated call sends the whole block anew,
 // so a module that took part of a failed call ends up with all of it.
 int writeSettingsBlock(CableLink& link, const BasicDataBlock& Dane_Podstawowe);
+
+// Both stop after the transaction under way when the link is asked to stop. The write then
+// says what the module may hold: its old block when no data byte went out, else the old or the
+// whole new one, which only reading it back tells.
+struct BlockWrite {
+    int result = kNoValidReply; // TransactionResult
+    bool dataSent = false;      // some attempt sent the data bytes
+    bool stopped = false;       // attempts were left out because the link was asked to stop
+};
+BlockWrite writeSettingsBlockTracked(CableLink& link, const BasicDataBlock& Dane_Podstawowe);
 
 } // namespace velinor

@@ -3,8 +3,7 @@
 
 #include "lang/MessageBoxFlags.h"
 #include "lang/OwnTexts.h"
-#include "protocol/BlockCommands.h"
-#include "protocol/Transactions.h"
+#include "protocol/DeviceCommand.h"
 #include "settings/ModuleEditorPage.h"
 #include "settings/ModuleKinds.h"
 
@@ -34,9 +33,9 @@ void TForm_Main::Button_Resetuj_CentraleClick()
     Resetuj_Centrale();
 }
 
-void TForm_Main::D1_Odczytaj_Modul(int wersja)
+void TForm_Main::D1_Odczytaj_Modul(DeviceCommand& command, int wersja)
 {
-    switch (readSettingsBlock(link, Dane_Podstawowe)) {
+    switch (command.readBlock(Dane_Podstawowe)) {
     case kDone:
         D1_Dane_Modulow_z_Tablicy_do_StringGridow(wersja);
         break;
@@ -51,38 +50,43 @@ void TForm_Main::D1_Odczytaj_Modul(int wersja)
 
 void TForm_Main::D1_Vantor_Odczytaj_ustawienia()
 {
-    runOnIdentifiedModule([this](int module) { D1_Odczytaj_Modul(module); });
+    runOnIdentifiedModule([this](DeviceCommand& command, int module) { D1_Odczytaj_Modul(command, module); });
 }
 
 void TForm_Main::D1_Vantor_Zapisz_ustawienia()
 {
     // Identification shows the module's own panel; the one the user chose is taken before.
     const int panelOnScreen = Wybrany_Modul;
-    runOnIdentifiedModule([this, panelOnScreen](int module) { writeIdentifiedModule(module, panelOnScreen); });
+    runOnIdentifiedModule([this, panelOnScreen](DeviceCommand& command, int module) {
+        writeIdentifiedModule(command, module, panelOnScreen);
+    });
 }
 
 // The frame of the read and the write: the window locked throughout, the cable checked and the
 // module identified first, and every path ending in endDeviceCommand.
-void TForm_Main::runOnIdentifiedModule(const std::function<void(int module)>& transfer)
+void TForm_Main::runOnIdentifiedModule(const std::function<void(DeviceCommand& command, int module)>& transfer)
 {
     D1_Blokada(true, true);
-    if (Kabel_Podlaczony != 1)
+    if (Kabel_Podlaczony != 1) {
         MessageBox(Teksty.text(133), QString(), kButtonsOk | kIconWarning);
-    else if (const int module = D1_Sprawdz_podpiete_urzadzenie(); module == kModuleWithoutPanel)
-        reportNoSupportedModule(); // the editor has no panel to show it or to fill it from
-    else if (module != 0)
-        transfer(module);
+    } else {
+        DeviceCommand command(link);
+        if (const int module = D1_Sprawdz_podpiete_urzadzenie(command); module == kModuleWithoutPanel)
+            reportNoSupportedModule(); // the editor has no panel to show it or to fill it from
+        else if (module != 0)
+            transfer(command, module);
+    }
     endDeviceCommand();
 }
 
-void TForm_Main::writeIdentifiedModule(int module, int panelOnScreen)
+void TForm_Main::writeIdentifiedModule(DeviceCommand& command, int module, int panelOnScreen)
 {
     if (!moduleUsesPanel(module, panelOnScreen) && !writingOtherPanelConfirmed(module, panelOnScreen)) {
         choosePanel(panelOnScreen); // the editor as the user left it
         return;
     }
     D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(module);
-    switch (writeSettingsBlock(link, Dane_Podstawowe)) {
+    switch (command.writeBlock(Dane_Podstawowe).result) {
     case kDone:
         MessageBox(Teksty.text(144) + kBreak, QString(), kButtonsOk | kIconWarning);
         break;
@@ -124,9 +128,8 @@ void TForm_Main::Resetuj_Centrale()
     }
     if (MessageBox(Teksty.text(123) + kBreak + Teksty.text(124), QString(), kButtonsYesNo | kIconWarning) != kAnswerYes)
         return;
-    if (link.Otworz_USB() == d2xx::FT_OK)
-        sendFactoryReset(link);
-    link.Zamknij_USB();
+    // The module never answers a reset, and a cable gone since the last poll says nothing either.
+    DeviceCommand(link).resetToFactorySettings();
 }
 
 } // namespace velinor

@@ -2,16 +2,17 @@
 #include "main/FormMain.h"
 
 #include "lang/MessageBoxFlags.h"
-#include "protocol/Identification.h"
+#include "protocol/DeviceCommand.h"
 
 namespace velinor {
 
-int TForm_Main::D1_Sprawdz_podpiete_urzadzenie()
+int TForm_Main::D1_Sprawdz_podpiete_urzadzenie(DeviceCommand& command)
 {
-    const Identification identification = D1_Otworz_transmisje(link, Kabel_Podlaczony == 1);
+    const FoundModule found = command.findModule(Kabel_Podlaczony == 1);
+    const Identification& identification = found.identification;
     showRtsOutcome(identification.rtsFlip);
     Typ_Podpietego_Modulu = identification.result;
-    if (identification.result == kCableNotOpened) {
+    if (found.search == ModuleSearch::kCableNotOpened) {
         MessageBox(Teksty.text(132), QString(), kButtonsOk | kIconWarning);
         return 0;
     }

@@ -69,6 +69,11 @@ int D1_Odczytaj_x_Bajtow(CableLink& link, int numer_panelu, BasicDataBlock& Dane
 
 int D1_Zapisz_jedenascie_Bajtow(CableLink& link, int Nr_modulu, const BasicDataBlock& Dane_Podstawowe)
 {
+    return writeTransaction(link, Nr_modulu, Dane_Podstawowe).result;
+}
+
+WriteTransaction writeTransaction(CableLink& link, int Nr_modulu, const BasicDataBlock& Dane_Podstawowe)
+{
     const Frame frame = commandFrame(kWriteBlock, static_cast<std::uint8_t>(Nr_modulu));
     std::uint8_t ready = 0;
     for (int attempt = 0; attempt < kWriteCommandAttempts && ready != kAccepted && ready != kRefused; ++attempt) {
@@ -77,9 +82,9 @@ int D1_Zapisz_jedenascie_Bajtow(CableLink& link, int Nr_modulu, const BasicDataB
         ready = receiveByte(link);
     }
     if (ready == kRefused)
-        return kRefusedByModule;
+        return {kRefusedByModule, false};
     if (ready != kAccepted)
-        return kNoValidReply;
+        return {kNoValidReply, false};
 
     for (int index = 0; index < kDeviceViewSize; ++index) {
         link.Wyslij_USB(&Dane_Podstawowe[index], 1);
@@ -91,7 +96,7 @@ int D1_Zapisz_jedenascie_Bajtow(CableLink& link, int Nr_modulu, const BasicDataB
         acknowledgement = receiveByte(link);
         link.pause(kAcknowledgementGapMs);
     }
-    return acknowledgement == kAccepted ? kDone : kNoValidReply;
+    return {acknowledgement == kAccepted ? kDone : kNoValidReply, true};
 }
 
 void sendFactoryReset(CableLink& link)

@@ -25,6 +25,14 @@ int D1_Odczytaj_x_Bajtow(CableLink& link, int numer_panelu, BasicDataBlock& Dane
 // Writes the device view of the block as block Nr_modulu.
 int D1_Zapisz_jedenascie_Bajtow(CableLink& link, int Nr_modulu, const BasicDataBlock& Dane_Podstawowe);
 
+// The same write, telling also whether the data bytes went out: a write that ends without an
+// acknowledgement after them may have been stored whole all the same.
+struct WriteTransaction {
+    int result = kNoValidReply;
+    bool dataSent = false;
+};
+WriteTransaction writeTransaction(CableLink& link, int Nr_modulu, const BasicDataBlock& Dane_Podstawowe);
+
 // Sends the factory-reset frame; the module does not answer it.
 void sendFactoryReset(CableLink& link);
 

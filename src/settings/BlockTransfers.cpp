@@ -1,5 +1,7 @@
 #include "settings/BlockTransfers.h"
 
+#include "settings/CallNumbers.h"
+
 #include <algorithm>
 
 namespace velinor {
@@ -50,6 +52,44 @@ void applyFileView(const BasicDataBlock& block, CallNumberModel& editor)
         for (int button = 1; button <= panel; ++button)
             editor.setCallNumber(panel, button, block[start + button]);
     }
+}
+
+std::vector<int> differingButtons(const BasicDataBlock& one, const BasicDataBlock& other, int moduleCode)
+{
+    std::vector<int> buttons;
+    if (const std::optional<ModuleKind> kind = findModuleKind(moduleCode)) {
+        for (int button = 1; button <= kind->panel; ++button) {
+            if (one[button] != other[button])
+                buttons.push_back(button);
+        }
+    }
+    return buttons;
+}
+
+HeldSettings judgeReadBack(const BasicDataBlock& readBack, const BasicDataBlock& written,
+                           const BasicDataBlock& previous, int moduleCode)
+{
+    if (differingButtons(readBack, written, moduleCode).empty())
+        return HeldSettings::kWritten;
+    if (differingButtons(readBack, previous, moduleCode).empty())
+        return HeldSettings::kPrevious;
+    return HeldSettings::kOther;
+}
+
+std::optional<BasicDataBlock> shiftedCallNumbers(const BasicDataBlock& deviceView, int moduleCode, int step)
+{
+    BasicDataBlock shifted = deviceView;
+    if (const std::optional<ModuleKind> kind = findModuleKind(moduleCode)) {
+        for (int button = 1; button <= kind->panel; ++button) {
+            if (shifted[button] == kCallNumberOff)
+                continue;
+            const int number = shifted[button] + step;
+            if (number > kHighestCallNumber || number < 1)
+                return std::nullopt;
+            shifted[button] = std::uint8_t(number);
+        }
+    }
+    return shifted;
 }
 
 } // namespace velinor

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QObject>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -25,6 +26,18 @@ private slots:
     void setSavesWhatTheWindowSaves();
     void jsonResultNamesTheWrittenFile_data();
     void jsonResultNamesTheWrittenFile();
+
+    // Device commands on the simulated module
+    void deviceCommandEndsWithItsExitCode_data();
+    void deviceCommandEndsWithItsExitCode();
+    void deviceCommandsSpeakJson();
+    void readSavesWhatTheWindowSavesAfterARead_data();
+    void readSavesWhatTheWindowSavesAfterARead();
+    void writeSendsWhatTheWindowSends_data();
+    void writeSendsWhatTheWindowSends();
+    void backupHoldsWhatTheModuleHeld();
+    void interruptedWriteSaysWhatTheModuleHolds_data();
+    void interruptedWriteSaysWhatTheModuleHolds();
 
     // show
     void showPrintsEveryPanel();
@@ -50,8 +63,14 @@ struct VelinorRun {
     QString err;
 };
 
-// Runs the velinor program in the folder with LANG set as given.
-VelinorRun runVelinor(const QString& folder, const QStringList& arguments, const QString& lang = QStringLiteral("C"));
+// Runs the velinor program in the folder with LANG set as given, and the environment's settings
+// ("NAME=value") besides.
+VelinorRun runVelinor(const QString& folder, const QStringList& arguments, const QString& lang = QStringLiteral("C"),
+                      const QStringList& environment = {});
+void startVelinor(QProcess& process, const QString& folder, const QStringList& arguments, const QString& lang,
+                  const QStringList& environment);
+// What a started velinor came to; an exit code of -1 when it did not end by itself in time.
+VelinorRun finishedRun(QProcess& process);
 
 QByteArray contentOf(const QString& path);
 bool writeFile(const QString& path, const QByteArray& content);

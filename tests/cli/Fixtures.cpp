@@ -110,14 +110,28 @@ QStringList goldenCsvLines()
     return lines;
 }
 
-VelinorRun runVelinor(const QString& folder, const QStringList& arguments, const QString& lang)
+void startVelinor(QProcess& process, const QString& folder, const QStringList& arguments, const QString& lang,
+                  const QStringList& settings)
 {
-    QProcess process;
     process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LANG"), lang);
+    for (const QString& setting : settings)
+        environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VELINOR_PROGRAM), arguments);
+}
+
+VelinorRun runVelinor(const QString& folder, const QStringList& arguments, const QString& lang,
+                      const QStringList& environment)
+{
+    QProcess process;
+    startVelinor(process, folder, arguments, lang, environment);
+    return finishedRun(process);
+}
+
+VelinorRun finishedRun(QProcess& process)
+{
     if (!process.waitForFinished(kRunLimitMs)) {
         process.kill();
         process.waitForFinished();

@@ -412,7 +412,8 @@ void FilesTest::typedNameWinsOverTheListSelection()
     bool listHadTheFocus = false;
     WhenModal<QFileDialog> answer([&](QFileDialog* dialog) {
         auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView")); // the detail view shown
-        QTest::qWaitForWindowActive(dialog);
+        if (!QTest::qWaitForWindowActive(dialog))
+            qWarning("the file dialog never became the active window");
         list->setFocus();
         listHadTheFocus = list->hasFocus();
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);

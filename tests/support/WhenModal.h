@@ -7,7 +7,8 @@
 #include <functional>
 
 // Runs a step on the next modal window of kind T that opens, once; the step answers or closes
-// it. Modal windows run their own event loop, so the step is looked for from a timer.
+// it. Modal windows run their own event loop, so the step is looked for from a timer, for as
+// long as this object lives: a window that opens late on a loaded machine is still answered.
 template <typename T>
 class WhenModal {
 public:
@@ -21,8 +22,7 @@ private:
         QTimer::singleShot(10, &context_, [this] {
             T* window = qobject_cast<T*>(QApplication::activeModalWidget());
             if (!window) {
-                if (++attempts_ < kMaxAttempts)
-                    waitForWindow();
+                waitForWindow();
                 return;
             }
             seen = true;
@@ -30,8 +30,6 @@ private:
         });
     }
 
-    static constexpr int kMaxAttempts = 3000; // 30 s, for a loaded machine; the wait ends with this object
     QObject context_; // ends the waiting when this goes out of scope
     std::function<void(T*)> step_;
-    int attempts_ = 0;
 };

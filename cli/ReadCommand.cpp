@@ -1,0 +1,88 @@
+// velinor read: the module's call numbers, printed, and saved as the window saves them after a read.
+#include "CableAccess.h"
+#include "Commands.h"
+#include "DeviceOutcomes.h"
+#include "Interruption.h"
+#include "PanelTable.h"
+#include "SettingsOutcomes.h"
+
+#include "files/SettingsFileEditing.h"
+#include "files/SettingsJson.h"
+#include "settings/ModuleKinds.h"
+
+#include <QDir>
+#include <QJsonDocument>
+
+namespace velinor::cli {
+
+namespace {
+
+const QString kOutput = QStringLiteral("-o");
+const QString kDescription = QStringLiteral("--description");
+
+// written: the file saved, when one was.
+void printRead(const Console& console, const SettingsFileContent& content, int moduleCode, const QString& written)
+{
+    const int panel = findModuleKind(moduleCode)->panel;
+    const QString shownPath = QDir::toNativeSeparators(written);
+    if (console.json()) {
+        QJsonObject read{{QStringLiteral("schema"), kSettingsSchema},
+                         {QStringLiteral("module"), moduleObject(moduleCode)},
+                         {QStringLiteral("buttons"), buttonsObject(content.block, panel)}};
+        if (!written.isEmpty())
+            read.insert(QStringLiteral("written"), shownPath);
+        console.printBytes(QJsonDocument(read).toJson(QJsonDocument::Compact) + '\n');
+        return;
+    }
+    QString text = console.text(CliText::kModuleLine).arg(moduleName(console, moduleCode)) + QLatin1Char('\n')
+                   + panelTable(console, content.block, panel, true);
+    if (!written.isEmpty())
+        text += console.text(CliText::kSaved).arg(shownPath) + QLatin1Char('\n');
+    console.print(text);
+}
+
+ExitCode read(const Console& console, const ParsedArguments& arguments)
+{
+    SettingsFileContent held = newSettingsContent();
+    if (arguments.has(kDescription)) {
+        held.description = arguments.value(kDescription);
+        if (held.description.size() > kDescriptionLimit)
+            return console.usageError(console.text(CliText::kDescriptionTooLong).arg(held.description.size()));
+    }
+    CableAccess cable;
+    if (const std::optional<ExitCode> failure = cable.bind(console, arguments))
+        return *failure;
+
+    BasicDataBlock block{};
+    int moduleCode = 0;
+    {
+        DeviceCommand command(cable.link);
+        const FoundModule found = findModuleAndWarn(console, command);
+        if (found.search != ModuleSearch::kFound)
+            return failSearch(console, found);
+        moduleCode = found.identification.result;
+        const TransactionResult result = command.readBlock(block);
+        if (interrupted())
+            return failInterrupted(console, InterruptedAt::kBeforeWriting);
+        if (result != kDone)
+            return failRead(console, result);
+    }
+    const SettingsFileContent content = settingsAfterRead(held, block, moduleCode);
+    const QString output = arguments.value(kOutput);
+    if (!output.isEmpty()) {
+        const SettingsFormat format = formatForName(output).value_or(SettingsFormat::kSettingsFile);
+        if (const std::optional<FileFailure> failure = saveSettings(output, content, format))
+            return failSaving(console, output, *failure);
+    }
+    printRead(console, content, moduleCode, output);
+    return ExitCode::kDone;
+}
+
+} // namespace
+
+Command readCommand()
+{
+    return {QStringLiteral("read"), {}, {{kOutput, true}, {kDescription, true}}, &read};
+}
+
+} // namespace velinor::cli

@@ -1,0 +1,117 @@
+#include "SeriesWrite.h"
+
+#include "DeviceOutcomes.h"
+#include "Interruption.h"
+#include "PanelTable.h"
+
+#include "files/SettingsFileEditing.h"
+#include "files/SettingsFields.h"
+#include "link/CableLink.h"
+#include "settings/BlockTransfers.h"
+#include "settings/ModuleKinds.h"
+
+#include <QJsonDocument>
+
+namespace velinor::cli {
+
+namespace {
+
+// As often as the window's connection monitor looks at the cable.
+constexpr int kPollMs = 100;
+
+// The module written last, to tell it from the next one.
+struct LastModule {
+    int code = 0;
+    std::optional<BasicDataBlock> block; // what it holds after its write; none when that failed
+    bool gone = false;                   // no module has answered since
+};
+
+void reportModule(const Console& console, int number, int moduleCode, const BasicDataBlock& written)
+{
+    const int panel = findModuleKind(moduleCode)->panel;
+    if (console.json()) {
+        BasicDataBlock fileView{};
+        for (int button = 1; button <= panel; ++button)
+            fileView[fileViewTableStart(panel) + button] = written[button];
+        const QJsonObject line{{QStringLiteral("schema"), kSettingsSchema},
+                               {QStringLiteral("number"), number},
+                               {QStringLiteral("module"), moduleObject(moduleCode)},
+                               {QStringLiteral("buttons"), buttonsObject(fileView, panel)}};
+        console.printBytes(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+        return;
+    }
+    QStringList buttons;
+    for (int button = 1; button <= panel; ++button)
+        buttons.append(QString::number(button) + QLatin1Char('=') + callNumberText(console, written[button]));
+    console.print(console.text(CliText::kSeriesModule).arg(number).arg(moduleName(console, moduleCode), buttons.join(QLatin1Char(' ')))
+                  + QLatin1Char('\n'));
+}
+
+// Whether the module that answers now is the last one, still on the cable. A written module is
+// known by its numbers, so a moment without an answer does not make it a new one; a module whose
+// write failed is the same until no module has answered.
+bool isLastModule(DeviceCommand& command, int moduleCode, const LastModule& last)
+{
+    if (moduleCode != last.code)
+        return false;
+    if (!last.block)
+        return !last.gone;
+    BasicDataBlock now{};
+    return command.readBlock(now) != kDone || differingButtons(now, *last.block, moduleCode).empty();
+}
+
+} // namespace
+
+ExitCode writeSeries(const Console& console, CableLink& link, const SettingsFileContent& content, SeriesOptions options)
+{
+    console.note(console.text(CliText::kSeriesWaiting));
+    LastModule last;
+    int written = 0;
+    ExitCode lastFailure = ExitCode::kDone;
+    for (; !interrupted(); link.pause(kPollMs)) {
+        DeviceCommand command(link);
+        const FoundModule found = command.findModule();
+        if (found.search != ModuleSearch::kFound) {
+            last.gone = true;
+            continue;
+        }
+        const int moduleCode = found.identification.result;
+        if (isLastModule(command, moduleCode, last))
+            continue;
+        last = {moduleCode, std::nullopt, false};
+
+        const std::optional<BasicDataBlock> block =
+            shiftedCallNumbers(deviceViewToWrite(content, moduleCode), moduleCode, written * options.step);
+        if (!block)
+            return console.fail(ExitCode::kUsage, console.text(CliText::kSeriesPast255).arg(written + 1),
+                                console.text(CliText::kSeriesEnds).arg(written));
+        const BlockWrite write = command.writeBlock(*block);
+        if (write.stopped || interrupted())
+            return failInterrupted(console, InterruptedAt::kDuringWrite, write);
+        if (write.result != kDone) {
+            lastFailure = failWrite(console, write);
+            continue;
+        }
+        if (options.verify) {
+            BasicDataBlock readBack{};
+            const TransactionResult read = command.readBlock(readBack);
+            if (interrupted())
+                return failInterrupted(console, InterruptedAt::kAfterWriting);
+            if (read != kDone) {
+                lastFailure = failRead(console, read);
+                continue;
+            }
+            if (!differingButtons(readBack, *block, moduleCode).empty()) {
+                lastFailure = failVerify(console, readBack, *block, moduleCode);
+                last.block = readBack;
+                continue;
+            }
+        }
+        last.block = *block;
+        reportModule(console, ++written, moduleCode, *block);
+    }
+    console.note(console.text(CliText::kSeriesEnded).arg(written));
+    return lastFailure;
+}
+
+} // namespace velinor::cli

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Console.h"
+
+#include "files/SettingsFileCodec.h"
+
+namespace velinor {
+class CableLink;
+}
+
+namespace velinor::cli {
+
+struct SeriesOptions {
+    int step = 0;        // each next module's call numbers are the previous one's plus this
+    bool verify = false; // each module is read back after its write
+};
+
+// Series programming: waits for a module, writes it, reports one line, and waits until another
+// module answers (another kind, or one whose numbers are not the ones just written; a module
+// whose write failed must be unplugged first), until Ctrl-C. Ends with 0 when every module was
+// written, else with the code of the last failure; Ctrl-C during a write ends with 130.
+ExitCode writeSeries(const Console& console, CableLink& link, const SettingsFileContent& content, SeriesOptions options);
+
+} // namespace velinor::cli

@@ -1,0 +1,74 @@
+#include "protocol/DeviceCommand.h"
+
+#include "link/CableLink.h"
+#include "settings/ModuleKinds.h"
+
+namespace velinor {
+
+DeviceCommand::DeviceCommand(CableLink& link) : link_(link) {}
+
+DeviceCommand::~DeviceCommand()
+{
+    link_.Zamknij_USB();
+}
+
+FoundModule DeviceCommand::findModule(bool cableSeen)
+{
+    FoundModule found;
+    if (!cableSeen)
+        return found;
+    found.identification = D1_Otworz_transmisje(link_, cableSeen);
+    const int code = found.identification.result;
+    if (code == kCableNotOpened)
+        found.search = ModuleSearch::kCableNotOpened;
+    else if (code == 0)
+        found.search = ModuleSearch::kNoSupportedModule;
+    else if (code == kModuleWithoutPanel)
+        found.search = ModuleSearch::kModuleWithoutPanel;
+    else
+        found.search = ModuleSearch::kFound;
+    return found;
+}
+
+FoundModule DeviceCommand::findModule()
+{
+    switch (lookAtCable(link_)) {
+    case CableState::kFree:
+        return findModule(true);
+    case CableState::kHeld:
+        return {ModuleSearch::kCableHeld, {}};
+    case CableState::kAbsent:
+        break;
+    }
+    return {ModuleSearch::kNoCable, {}};
+}
+
+TransactionResult DeviceCommand::readBlock(BasicDataBlock& block)
+{
+    return TransactionResult(readSettingsBlock(link_, block));
+}
+
+BlockWrite DeviceCommand::writeBlock(const BasicDataBlock& block)
+{
+    return writeSettingsBlockTracked(link_, block);
+}
+
+FactoryReset DeviceCommand::resetToFactorySettings()
+{
+    if (link_.Otworz_USB() != d2xx::FT_OK)
+        return FactoryReset::kCableNotOpened;
+    sendFactoryReset(link_);
+    link_.Zamknij_USB();
+    return FactoryReset::kSent;
+}
+
+CableState lookAtCable(CableLink& link)
+{
+    const d2xx::FT_STATUS status = link.Otworz_USB();
+    link.Zamknij_USB();
+    if (status == d2xx::FT_OK)
+        return CableState::kFree;
+    return status == d2xx::FT_DEVICE_NOT_OPENED ? CableState::kHeld : CableState::kAbsent;
+}
+
+} // namespace velinor

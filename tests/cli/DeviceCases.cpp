@@ -1,0 +1,286 @@
+// velinor's device commands on the simulated module, and what the window does in their place.
+#include "CliTest.h"
+
+#include "MainWindowFixture.h"
+#include "MessageBoxLog.h"
+#include "settings/ModuleKinds.h"
+#include "settings/ModuleEditorPage.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
+using namespace velinor;
+
+namespace {
+
+// The simulated module for velinor: the driver named as an installer names it, and on the
+// simulator's virtual clock, so that a silent module costs no real time.
+QStringList simulatedModule(const QString& module = QStringLiteral("deka-s"), const QString& behaviour = {},
+                            const QString& cable = QStringLiteral("present"))
+{
+    return {QStringLiteral("MOD_VELINOR_DRIVER=") + QStringLiteral(KESTO_SIM_LIBRARY), QStringLiteral("KESTO_SIM_CLOCK=virtual"),
+            QStringLiteral("KESTO_SIM_MODULE=") + module, QStringLiteral("KESTO_SIM_BEHAVIOUR=") + behaviour,
+            QStringLiteral("KESTO_SIM_CABLE=") + cable};
+}
+
+// The data bytes of every block write in a simulator trace: the writes of one byte.
+QByteArray dataBytesWritten(const QString& traceFile)
+{
+    QByteArray data;
+    for (const QByteArray& line : contentOf(traceFile).split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 5 && words[1] == "FT_Write" && words[3] == "->")
+            data += QByteArray::fromHex(words[2]);
+    }
+    return data;
+}
+
+// The module codes of the kinds, as the simulator's KESTO_SIM_MODULE names them.
+const QList<std::pair<const char*, int>> kSimulatedKinds = {
+    {"duo", 2}, {"hexa", 6}, {"nona", 9}, {"deka", 8}, {"deka-s", 10}};
+
+// The window, freshly started, on the simulated module of this code, after one poll of the cable.
+void connectWindowToModule(TForm_Main& form, int code)
+{
+    pauseOnSimulatorClock(form.link);
+    resetSimulatorOnVirtualClock();
+    kesto_sim_set_identity(code);
+    form.Timer_USBTimer();
+}
+
+} // namespace
+
+void CliTest::deviceCommandEndsWithItsExitCode_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error"); // the start of the stderr line after "velinor: "
+
+    const QStringList deka = simulatedModule();
+    const QString noCable = QStringLiteral("No cable from Kesto is plugged into the USB port. Plug the Kesto-USB cable in");
+    const QString noModule = QStringLiteral("The connected device does not respond or is not supported by the program! "
+                                            "Please check that device is turned on");
+    QTest::newRow("status, a module") << QStringList{"status"} << deka << 0 << QString();
+    QTest::newRow("read, a module") << QStringList{"read"} << deka << 0 << QString();
+    QTest::newRow("write, a module") << QStringList{"write", "good.kesto", "--verify"} << deka << 0 << QString();
+    QTest::newRow("reset, a module") << QStringList{"reset", "--yes"} << deka << 0 << QString();
+
+    QTest::newRow("reset without --yes") << QStringList{"reset"} << deka << 2
+                                         << QStringLiteral("A reset restores the module's factory settings; confirm it with --yes.");
+    QTest::newRow("--step without --each") << QStringList{"write", "good.kesto", "--step", "10"} << deka << 2
+                                           << QStringLiteral("Option --step works only together with --each.");
+    QTest::newRow("step past 255") << QStringList{"write", "good.kesto", "--each", "--step", "256"} << deka << 2
+                                   << QStringLiteral("Step 256 is outside 0 to 255.");
+    QTest::newRow("no driver library")
+        << QStringList{"status", "--driver", "no-such-driver.so"} << QStringList{} << 3
+        << QStringLiteral("The cable driver no-such-driver.so was not found. Install the USB driver!");
+    QTest::newRow("status, no cable") << QStringList{"status"} << simulatedModule("deka-s", {}, "absent") << 3 << noCable;
+    QTest::newRow("write, no cable") << QStringList{"write", "good.kesto"} << simulatedModule("deka-s", {}, "absent") << 3
+                                     << noCable;
+    QTest::newRow("read, cable held") << QStringList{"read"} << simulatedModule("deka-s", {}, "held") << 3
+                                      << QStringLiteral("The cable is held by another program. Close the program");
+    QTest::newRow("read, silent module") << QStringList{"read"} << simulatedModule("deka-s", "silent") << 4 << noModule;
+    QTest::newRow("write, unknown module") << QStringList{"write", "good.kesto"} << simulatedModule("77") << 4 << noModule;
+    QTest::newRow("read, module without panel")
+        << QStringList{"read"} << simulatedModule("7") << 4
+        << QStringLiteral("The module answers with code 14: it has no apartment numbers that this program sets.");
+    QTest::newRow("read refused") << QStringList{"read"} << simulatedModule("deka-s", "refuse-read") << 5
+                                  << QStringLiteral("Wrong module number. Data were not readed from device.");
+    QTest::newRow("write refused") << QStringList{"write", "good.kesto"} << simulatedModule("deka-s", "refuse-write") << 5
+                                   << QStringLiteral("Wrong module number. Data has not been saved!");
+    QTest::newRow("read, short replies") << QStringList{"read"} << simulatedModule("deka-s", "short") << 6
+                                         << QStringLiteral("Reading error! Data were not readed from device.");
+    QTest::newRow("write, data never acknowledged")
+        << QStringList{"write", "good.kesto"} << simulatedModule("deka-s", "no-ack") << 6
+        << QStringLiteral("Transmission error occurred! Data were not saved in 100% to device. Write the module again.");
+    QTest::newRow("write, no go-ahead for the data")
+        << QStringList{"write", "good.kesto"} << simulatedModule("deka-s", "ignore=2:100") << 6
+        << QStringLiteral("Transmission error occurred! The module kept its previous settings.");
+    QTest::newRow("verify, module stores something else")
+        << QStringList{"write", "good.kesto", "--verify"} << simulatedModule("hexa", "forget-write") << 7
+        << QStringLiteral("The read-back found differences: button 1 holds 1, not 21;");
+    QTest::newRow("write, no such file") << QStringList{"write", "missing.kesto"} << deka << 8
+                                         << QStringLiteral("Cannot read missing.kesto");
+    QTest::newRow("read, output cannot be written") << QStringList{"read", "-o", "no-such-folder/out.kesto"} << deka << 8
+                                                    << QStringLiteral("Cannot write no-such-folder");
+    QTest::newRow("write, backup cannot be written")
+        << QStringList{"write", "good.kesto", "--backup", "no-such-folder/before.kesto"} << deka << 8
+        << QStringLiteral("Cannot write no-such-folder");
+}
+
+void CliTest::deviceCommandEndsWithItsExitCode()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+
+    const QString trace = folder_.filePath(QStringLiteral("trace.txt"));
+    QFile::remove(trace);
+    const VelinorRun run = runVelinor(folder_.path(), arguments, QStringLiteral("C"),
+                                      environment << QStringLiteral("KESTO_SIM_TRACE=") + trace);
+    QCOMPARE(run.exitCode, exitCode);
+    if (error.isEmpty()) {
+        QCOMPARE(run.err, QString());
+    } else {
+        QVERIFY2(run.err.startsWith(QStringLiteral("velinor: ") + QDir::toNativeSeparators(error)), qPrintable(run.err));
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    }
+    // Nothing reaches the module after a failure found before the write.
+    if (exitCode == 2 || exitCode == 8 || (exitCode == 4 && arguments[0] == QLatin1String("write")))
+        QCOMPARE(dataBytesWritten(trace), QByteArray());
+}
+
+void CliTest::deviceCommandsSpeakJson()
+{
+    const QStringList deka = simulatedModule();
+    const QJsonObject module{{"code", 10}, {"kind", "Deka-S"}, {"panel", "deka"}};
+
+    const VelinorRun status = runVelinor(folder_.path(), {"--json", "status"}, "C", deka);
+    QCOMPARE(QJsonDocument::fromJson(status.out.toUtf8()).object(),
+             QJsonObject({{"schema", "velinor/1"}, {"cable", "present"}, {"module", module}}));
+
+    const VelinorRun read = runVelinor(folder_.path(), {"read", "--json"}, "C", simulatedModule("duo"));
+    QCOMPARE(QJsonDocument::fromJson(read.out.toUtf8()).object(),
+             QJsonObject({{"schema", "velinor/1"},
+                          {"module", QJsonObject{{"code", 2}, {"kind", "Duo"}, {"panel", "duo"}}},
+                          {"buttons", QJsonObject{{"1", 1}, {"2", 2}}}}));
+
+    const VelinorRun write = runVelinor(folder_.path(), {"write", "good.kesto", "--verify", "--json"}, "C", deka);
+    QCOMPARE(QJsonDocument::fromJson(write.out.toUtf8()).object(),
+             QJsonObject({{"schema", "velinor/1"}, {"module", module}, {"written", "good.kesto"}, {"verified", true}}));
+
+    const VelinorRun none = runVelinor(folder_.path(), {"status", "--json"}, "C", simulatedModule("deka-s", {}, "absent"));
+    QCOMPARE(none.exitCode, 3);
+    QCOMPARE(QJsonDocument::fromJson(none.out.toUtf8()).object(),
+             QJsonObject({{"schema", "velinor/1"}, {"cable", "absent"}, {"module", QJsonValue()}}));
+}
+
+void CliTest::readSavesWhatTheWindowSavesAfterARead_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<int>("code");
+    for (const auto& [module, code] : kSimulatedKinds)
+        QTest::newRow(module) << QString::fromLatin1(module) << code;
+}
+
+void CliTest::readSavesWhatTheWindowSavesAfterARead()
+{
+    QFETCH(QString, module);
+    QFETCH(int, code);
+    const QString description = QStringLiteral("Klatka B, wejście 1");
+
+    // The window, freshly started: the description typed, the module read, the file saved.
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    connectWindowToModule(form, code);
+    form.findChild<QLineEdit*>("Edit_Krotki_opis")->setText(description);
+    {
+        MessageBoxLog boxes;
+        form.D1_Vantor_Odczytaj_ustawienia();
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+    form.Nazwa_Pliku = fixture.folder() + QStringLiteral("/window.kesto");
+    QVERIFY(form.Zapis_danych_podstawowych_do_pliku());
+
+    const VelinorRun run = runVelinor(folder_.path(), {"read", "-o", "read.kesto", "--description", description}, "C",
+                                      simulatedModule(module));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.endsWith(QStringLiteral("Saved read.kesto.\n")));
+    QCOMPARE(contentOf(folder_.filePath("read.kesto")), contentOf(form.Nazwa_Pliku));
+}
+
+void CliTest::writeSendsWhatTheWindowSends_data()
+{
+    readSavesWhatTheWindowSavesAfterARead_data();
+}
+
+void CliTest::writeSendsWhatTheWindowSends()
+{
+    QFETCH(QString, module);
+    QFETCH(int, code);
+
+    // The window opens the file, shows the module's panel and writes.
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    connectWindowToModule(form, code);
+    form.Nazwa_Pliku = folder_.filePath("good.kesto");
+    QVERIFY(form.Odczyt_danych_podstawowych_z_pliku());
+    form.findChild<QRadioButton*>(panelNames(findModuleKind(code)->panel).radioButton)->click();
+    {
+        MessageBoxLog boxes;
+        form.D1_Vantor_Zapisz_ustawienia();
+        QCOMPARE(boxes.texts().size(), 1); // "Data were saved"
+    }
+    QByteArray windowWrote(11, '\0');
+    kesto_sim_block(reinterpret_cast<unsigned char*>(windowWrote.data()));
+
+    const QString trace = folder_.filePath("write-trace.txt");
+    QFile::remove(trace);
+    const VelinorRun run = runVelinor(folder_.path(), {"write", "good.kesto"}, "C",
+                                      simulatedModule(module) << QStringLiteral("KESTO_SIM_TRACE=") + trace);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(dataBytesWritten(trace), windowWrote);
+}
+
+void CliTest::backupHoldsWhatTheModuleHeld()
+{
+    const QStringList hexa = simulatedModule("hexa");
+    QVERIFY(runVelinor(folder_.path(), {"read", "-o", "plain-read.kesto"}, "C", hexa).exitCode == 0);
+    const QString trace = folder_.filePath("backup-trace.txt");
+    QFile::remove(trace);
+    const VelinorRun run = runVelinor(folder_.path(), {"write", "good.kesto", "--backup", "before.kesto"}, "C",
+                                      QStringList(hexa) << QStringLiteral("KESTO_SIM_TRACE=") + trace);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(contentOf(folder_.filePath("before.kesto")), contentOf(folder_.filePath("plain-read.kesto")));
+    QCOMPARE(dataBytesWritten(trace).size(), 11);
+}
+
+void CliTest::interruptedWriteSaysWhatTheModuleHolds_data()
+{
+    QTest::addColumn<QString>("behaviour");
+    QTest::addColumn<int>("writesBeforeInterrupt"); // FT_Write calls seen in the trace first
+    QTest::addColumn<QString>("error");
+    // Identity query, write frame and the 11 data bytes: the data went out, unacknowledged.
+    QTest::newRow("after the data") << "no-ack" << 13
+                                    << "Interrupted during the write: the module holds either its previous settings or "
+                                       "the whole new ones. Check which with velinor read.\n";
+    QTest::newRow("before any data") << "ignore=2:100" << 2
+                                     << "Interrupted before the write: the module holds its previous settings.\n";
+}
+
+void CliTest::interruptedWriteSaysWhatTheModuleHolds()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, behaviour);
+    QFETCH(int, writesBeforeInterrupt);
+    QFETCH(QString, error);
+
+    // On the real clock, so that the write's attempts take their time.
+    const QString trace = folder_.filePath("interrupt-trace.txt");
+    QFile::remove(trace);
+    QStringList environment = simulatedModule("deka-s", behaviour);
+    environment << QStringLiteral("KESTO_SIM_CLOCK=real") << QStringLiteral("KESTO_SIM_TRACE=") + trace;
+    QProcess velinor;
+    startVelinor(velinor, folder_.path(), {"write", "good.kesto"}, "C", environment);
+    QVERIFY(QTest::qWaitFor([&] { return contentOf(trace).count(" FT_Write ") >= writesBeforeInterrupt; }, 20000));
+    ::kill(pid_t(velinor.processId()), SIGINT);
+    const VelinorRun run = finishedRun(velinor);
+    QCOMPARE(run.exitCode, 130);
+    QCOMPARE(run.err, QStringLiteral("velinor: ") + error);
+    QCOMPARE(contentOf(trace).count(" FT_Close "), contentOf(trace).count(" FT_OpenEx ")); // the link closed
+#else
+    QSKIP("Ctrl-C is sent to a process only on Unix here");
+#endif
+}
