@@ -2,7 +2,7 @@
 
 #include "ModalWatch.h"
 #include "kesto_sim.h"
-#include "main/FormMain.h"
+#include "main/window/FormMain.h"
 
 #include <QEventLoop>
 #include <QTemporaryDir>

@@ -6,9 +6,27 @@ QString helpText()
 {
     return QStringLiteral(R"(Usage: velinor [OPTIONS] COMMAND [ARGUMENTS]
 
-Settings files of Mod Velinor, without the window.
+The call-button modules and settings files of Mod Velinor, without the window.
 
-Commands:
+Commands on the module behind the Kesto-USB cable:
+  status               Whether the cable is plugged in, and the module on it (kind and
+                       code); changes nothing.
+  read [-o FILE] [--description TEXT]
+                       Read the module and print its buttons and the apartments they call;
+                       -o saves a settings file (or .json, .csv) as the window saves it
+                       after the same read, with the description given.
+  write FILE [--verify] [--backup FILE]
+                       Write the connected module's panel from a settings file (or a JSON
+                       or CSV file). --backup first reads the module and saves what it
+                       held; --verify reads it back after the write and compares.
+  write FILE --each [--step N] [--verify]
+                       Series programming: wait for a module, write it, print one line,
+                       wait until another module answers, and go on until Ctrl-C. With
+                       --step N every next module's apartments are the previous ones plus
+                       N (off stays off; past 255 ends the series before that module).
+  reset --yes          Restore the module's factory settings (refused without --yes).
+
+Commands on settings files:
   show FILE            Print a settings file: its description, its active panel and
                        the button -> apartment table of all four panels.
   set FILE [--panel deka|nona|hexa|duo] [--from N [--down]]
@@ -26,9 +44,13 @@ FILE and IN may be a settings file, or a JSON or CSV file written by velinor. se
 name that ends in .json or .csv in that form, any other as a settings file.
 
 Options:
+  --driver LIBRARY     The cable driver library (default: MOD_VELINOR_DRIVER, else the
+                       platform's own), looked for as mod-velinor looks for it.
   --json               Print results as JSON (schema "velinor/1"): show prints the
                        settings, set and convert print {"schema": "velinor/1",
-                       "written": OUT}. Errors stay one line on standard error.
+                       "written": OUT}, the module commands {"schema", "module":
+                       {"code", "kind", "panel"}, ...} (a series one object per module).
+                       Errors stay one line on standard error.
   --lang pl|en|de      Language of the messages (default: from LANG, else English).
   -h, --help           Print this help and stop.
   --version            Print the version and stop.
@@ -51,7 +73,12 @@ Exit status:
   6  transmission error
   7  verify found a difference
   8  a file could not be read, is not a settings file, or could not be written
-A failure prints one line on standard error: what failed, and what to do.
+  130  interrupted by Ctrl-C during a module command; the message says whether the
+       module holds its previous settings, the new ones, or (known only by reading it)
+       either of them whole
+A failure prints one line on standard error: what failed, and what to do. A series ended
+by Ctrl-C between modules exits 0 when every module was written, else with the code of
+the last failure.
 )");
 }
 

@@ -66,16 +66,6 @@ std::vector<int> differingButtons(const BasicDataBlock& one, const BasicDataBloc
     return buttons;
 }
 
-HeldSettings judgeReadBack(const BasicDataBlock& readBack, const BasicDataBlock& written,
-                           const BasicDataBlock& previous, int moduleCode)
-{
-    if (differingButtons(readBack, written, moduleCode).empty())
-        return HeldSettings::kWritten;
-    if (differingButtons(readBack, previous, moduleCode).empty())
-        return HeldSettings::kPrevious;
-    return HeldSettings::kOther;
-}
-
 std::optional<BasicDataBlock> shiftedCallNumbers(const BasicDataBlock& deviceView, int moduleCode, int step)
 {
     BasicDataBlock shifted = deviceView;

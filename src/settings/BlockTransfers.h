@@ -25,15 +25,6 @@ void applyFileView(const BasicDataBlock& block, CallNumberModel& editor);
 // The buttons of the module with this code whose call numbers differ in two device views.
 std::vector<int> differingButtons(const BasicDataBlock& one, const BasicDataBlock& other, int moduleCode);
 
-// What a module holds after a write, judged from its call numbers read back.
-enum class HeldSettings {
-    kWritten,  // the settings that were written
-    kPrevious, // the ones it held before
-    kOther,    // neither
-};
-HeldSettings judgeReadBack(const BasicDataBlock& readBack, const BasicDataBlock& written,
-                           const BasicDataBlock& previous, int moduleCode);
-
 // The device view with every call number of the module's buttons moved on by step, off
 // staying off; none when a number would pass the highest call number.
 std::optional<BasicDataBlock> shiftedCallNumbers(const BasicDataBlock& deviceView, int moduleCode, int step);

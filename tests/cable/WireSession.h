@@ -3,7 +3,7 @@
 #include "FakeSysfs.h"
 #include "MainWindowFixture.h"
 #include "WireProgram.h"
-#include "link/StatusLamp.h"
+#include "link/window/StatusLamp.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "CliTest.h"
 
 #include "MainWindowFixture.h"
-#include "settings/ModuleEditorPage.h"
+#include "settings/window/ModuleEditorPage.h"
 #include "settings/PanelKeys.h"
 
 #include <QComboBox>

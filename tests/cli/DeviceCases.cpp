@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 #include "MessageBoxLog.h"
 #include "settings/ModuleKinds.h"
-#include "settings/ModuleEditorPage.h"
+#include "settings/window/ModuleEditorPage.h"
 
 #include <QDir>
 #include <QJsonDocument>

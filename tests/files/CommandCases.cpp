@@ -8,7 +8,7 @@
 #include "WithoutFileAccessOverride.h"
 
 #include "files/SettingsFileCodec.h"
-#include "lang/ProgramTitle.h"
+#include "lang/window/ProgramTitle.h"
 
 #include <QtTest>
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/FormMain.h"
-#include "settings/ModuleEditorPage.h"
+#include "main/window/FormMain.h"
+#include "settings/window/ModuleEditorPage.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "MessageBoxAnswer.h"
 
 #include "files/SettingsFileCodec.h"
-#include "lang/ProgramTitle.h"
+#include "lang/window/ProgramTitle.h"
 
 #include <QtTest>
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "PictureShown.h"
 #include "WhenModal.h"
 
-#include "info/FormAbout.h"
+#include "info/window/FormAbout.h"
 
 #include <QtTest>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 #include "LocalHttpServer.h"
 #include "WatchedFifo.h"
 
-#include "info/PageView.h"
+#include "info/window/PageView.h"
 #include "lang/TextTable.h"
 
 #include <QtTest>

@@ -2,7 +2,7 @@
 
 #include "MainWindowFixture.h"
 
-#include "info/InformationWindows.h"
+#include "info/window/InformationWindows.h"
 
 #include <QAction>
 

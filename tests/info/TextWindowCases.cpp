@@ -2,10 +2,10 @@
 #include "InfoWindowsFixture.h"
 #include "WhenModal.h"
 
-#include "info/FormHelp.h"
-#include "info/FormUsb.h"
+#include "info/window/FormHelp.h"
+#include "info/window/FormUsb.h"
 #include "info/HelpText.h"
-#include "info/MemoPrinting.h"
+#include "info/window/MemoPrinting.h"
 #include "info/UsbCableText.h"
 
 #include <QtTest>

@@ -4,9 +4,9 @@
 #include "LocalHttpServer.h"
 #include "WhenModal.h"
 
-#include "info/FormPanelEdycji.h"
-#include "info/PageView.h"
-#include "lang/ProgramTitle.h"
+#include "info/window/FormPanelEdycji.h"
+#include "info/window/PageView.h"
+#include "lang/window/ProgramTitle.h"
 
 #include <QtTest>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "InfoTest.h"
 
-#include "main/VisualStyle.h"
+#include "main/window/VisualStyle.h"
 
 #include <QtTest>
 

@@ -4,7 +4,7 @@
 #include "SimulatedCable.h"
 #include "link/DriverLocation.h"
 #include "link/FtErrorText.h"
-#include "link/StatusLamp.h"
+#include "link/window/StatusLamp.h"
 
 #include <QtTest>
 #include <QLabel>

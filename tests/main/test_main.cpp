@@ -4,11 +4,11 @@
 #include "MessageBoxLog.h"
 #include "PictureShown.h"
 
-#include "lang/MessageBoxFlags.h"
-#include "lang/ProgramTitle.h"
-#include "main/FormSplash.h"
-#include "main/ProgramEntry.h"
-#include "main/VisualStyle.h"
+#include "lang/window/MessageBoxFlags.h"
+#include "lang/window/ProgramTitle.h"
+#include "main/window/FormSplash.h"
+#include "main/window/ProgramEntry.h"
+#include "main/window/VisualStyle.h"
 #include "main/SplashFade.h"
 #include "settings/CallNumbers.h"
 

@@ -6,8 +6,8 @@
 #include "FileDialogAnswer.h"
 #include "MessageBoxLog.h"
 #include "lang/OwnTexts.h"
-#include "link/StatusLamp.h"
-#include "settings/ModuleEditorPage.h"
+#include "link/window/StatusLamp.h"
+#include "settings/window/ModuleEditorPage.h"
 #include "settings/ModuleKinds.h"
 
 #include <QtTest>

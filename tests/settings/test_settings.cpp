@@ -3,9 +3,9 @@
 
 #include "settings/BlockTransfers.h"
 #include "settings/CallNumberModel.h"
-#include "settings/ModuleEditorPage.h"
+#include "settings/window/ModuleEditorPage.h"
 #include "settings/ModuleKinds.h"
-#include "settings/PanelColours.h"
+#include "settings/window/PanelColours.h"
 
 #include <QtTest>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SimulatedCable.h"
-#include "main/FormMain.h"
+#include "main/window/FormMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>

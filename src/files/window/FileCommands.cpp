@@ -1,0 +1,79 @@
+// The File commands: new, open, save, save as and close, and the current file in the caption.
+#include "main/window/FormMain.h"
+
+#include "files/window/SettingsFileDialog.h"
+#include "lang/window/MessageBoxFlags.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace velinor {
+
+namespace {
+
+constexpr QLatin1String kCaptionSeparator("  ::  ");
+
+} // namespace
+
+void TForm_Main::showFileInCaption()
+{
+    setWindowTitle(Nazwa_Pliku.isEmpty() ? Tytul_programu
+                                         : Tytul_programu + kCaptionSeparator + QFileInfo(Nazwa_Pliku).fileName());
+}
+
+bool TForm_Main::overwriteConfirmed(const QString& path)
+{
+    const QString question = Teksty.text(120) + QFileInfo(path).fileName() + QLatin1Char('?');
+    return MessageBox(question, QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
+}
+
+void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
+{
+    if (MessageBox(Teksty.text(153), QString(), kButtonsYesNo | kIconQuestion) != kAnswerYes)
+        return;
+    Nazwa_Pliku.clear();
+    showFileInCaption();
+    D1_Wyczysc_Zakladki();
+}
+
+void TForm_Main::Action_Plik_Otworz_ustawieniaExecute()
+{
+    const QString chosen = OpenDialog->chooseFile();
+    if (chosen.isEmpty())
+        return;
+    // The file becomes the current one only once it has been accepted: a later save must never
+    // offer to overwrite a file that was refused.
+    const QString current = std::exchange(Nazwa_Pliku, chosen);
+    if (!Odczyt_danych_podstawowych_z_pliku())
+        Nazwa_Pliku = current;
+}
+
+void TForm_Main::Action_Plik_Zapisz_ustawieniaExecute()
+{
+    if (Nazwa_Pliku.isEmpty()) {
+        Action_Plik_Zapisz_jako_ustawienia->trigger();
+        return;
+    }
+    if (overwriteConfirmed(Nazwa_Pliku))
+        Zapis_danych_podstawowych_do_pliku();
+}
+
+void TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute()
+{
+    const QString chosen = SaveDialog->chooseFile();
+    if (chosen.isEmpty() || (QFileInfo::exists(chosen) && !overwriteConfirmed(chosen)))
+        return;
+    // The name is taken before writing, and kept when the write fails.
+    Nazwa_Pliku = chosen;
+    if (Zapis_danych_podstawowych_do_pliku())
+        showFileInCaption();
+}
+
+void TForm_Main::Action_Plik_ZamknijExecute()
+{
+    close();
+}
+
+} // namespace velinor

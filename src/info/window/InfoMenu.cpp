@@ -1,0 +1,76 @@
+// The Info menu: the about, help, USB-cable and version-check windows.
+#include "main/window/FormMain.h"
+
+#include "info/window/FormAbout.h"
+#include "info/window/FormHelp.h"
+#include "info/window/FormPanelEdycji.h"
+#include "info/window/FormUsb.h"
+#include "info/VersionCheck.h"
+
+#include <QGroupBox>
+
+namespace velinor {
+
+namespace {
+
+void centreOn(QWidget* window, const QWidget* owner)
+{
+    window->move(owner->frameGeometry().center() - window->frameGeometry().center() + window->pos());
+}
+
+} // namespace
+
+void TForm_Main::OUSB1Click()
+{
+    auto* O_USB = control<TO_USB>(QStringLiteral("O_USB"));
+    // Open already: to the front as it is, its texts unchanged.
+    if (O_USB->isVisible()) {
+        O_USB->raise();
+        O_USB->activateWindow();
+        return;
+    }
+    centreOn(O_USB, this);
+    O_USB->show();
+}
+
+void TForm_Main::Dodatkowe1Click()
+{
+    auto* Form_Help = control<TForm_Help>(QStringLiteral("Form_Help"));
+    centreOn(Form_Help, this);
+    Form_Help->exec();
+}
+
+void TForm_Main::About1Click()
+{
+    auto* About = control<TAbout>(QStringLiteral("About"));
+    centreOn(About, this);
+    // Russian, Czech and Slovak have no banner: the one of the last showing stays.
+    if (Teksty.Nr_Jezyka == kPolish || Teksty.Nr_Jezyka == kEnglish || Teksty.Nr_Jezyka == kGerman) {
+        About->Image1->setVisible(Teksty.Nr_Jezyka == kPolish);
+        About->Image2->setVisible(Teksty.Nr_Jezyka == kEnglish);
+        About->Image3->setVisible(Teksty.Nr_Jezyka == kGerman);
+    }
+    About->exec();
+}
+
+void TForm_Main::Sprwersj2Click()
+{
+    Ustaw_Formatke_Panelow_Edycji(10);
+    auto* Form_Panel_Edycji = control<TForm_Panel_Edycji>(QStringLiteral("Form_Panel_Edycji"));
+    Form_Panel_Edycji->setWindowTitle(versionCaption(programFileVersion()));
+    Form_Panel_Edycji->exec();
+}
+
+void TForm_Main::Ustaw_Formatke_Panelow_Edycji(int Nr_Panelu)
+{
+    auto* Form_Panel_Edycji = control<TForm_Panel_Edycji>(QStringLiteral("Form_Panel_Edycji"));
+    Form_Panel_Edycji->Tag = Nr_Panelu;
+    // Looked for in that window alone: the main window has a GroupBox1 of its own.
+    auto* box = Form_Panel_Edycji->findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(Nr_Panelu));
+    Q_ASSERT_X(box, "Ustaw_Formatke_Panelow_Edycji", qPrintable(QString::number(Nr_Panelu)));
+    Form_Panel_Edycji->setFixedSize(box->width() + 16, box->height() + 12);
+    box->move(8, 4);
+    centreOn(Form_Panel_Edycji, this);
+}
+
+} // namespace velinor

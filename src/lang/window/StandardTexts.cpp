@@ -1,0 +1,58 @@
+#include "lang/window/StandardTexts.h"
+
+#include "lang/TextTable.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace velinor {
+
+namespace {
+
+QString localeName(int language)
+{
+    switch (language) {
+    case kPolish:
+        return QStringLiteral("pl");
+    case kGerman:
+        return QStringLiteral("de");
+    case kRussian:
+        return QStringLiteral("ru");
+    case kCzech:
+        return QStringLiteral("cs");
+    case kSlovak:
+        return QStringLiteral("sk");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+StandardTexts::~StandardTexts()
+{
+    remove();
+}
+
+bool StandardTexts::apply(int language)
+{
+    remove();
+    const QString locale = localeName(language);
+    if (locale.isEmpty())
+        return false;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_") + locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    translator_ = std::move(translator);
+    return true;
+}
+
+void StandardTexts::remove()
+{
+    if (translator_)
+        QCoreApplication::removeTranslator(translator_.get());
+    translator_.reset();
+}
+
+} // namespace velinor

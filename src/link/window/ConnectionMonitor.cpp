@@ -1,0 +1,30 @@
+// The connection monitor: ten times a second, whether the cable is plugged in and free.
+#include "main/window/FormMain.h"
+
+#include "link/window/StatusLamp.h"
+
+#include <QLabel>
+
+namespace velinor {
+
+void TForm_Main::Timer_USBTimer()
+{
+    if (link.Tryb_bez_komunikacji())
+        return;
+    auto* lamp = control<StatusLamp>(QStringLiteral("StatusBar"));
+    auto* connection = control<QLabel>(QStringLiteral("Label_statusbar1"));
+    if (link.Otworz_USB() == d2xx::FT_OK) {
+        Kabel_Podlaczony = 1;
+        lamp->setColor(StatusLamp::kCablePresent);
+        link.Zamknij_USB();
+        connection->setText(Teksty.text(170));
+    } else {
+        Kabel_Podlaczony = 0;
+        lamp->setColor(StatusLamp::kCableAbsent);
+        connection->setText(Teksty.text(171));
+        // A module description no longer holds once the cable is gone.
+        control<QLabel>(QStringLiteral("Label2_statusbar1"))->setText(Teksty.text(32));
+    }
+}
+
+} // namespace velinor

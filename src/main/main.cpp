@@ -1,6 +1,0 @@
-#include "main/ProgramEntry.h"
-
-int main(int argc, char* argv[])
-{
-    return velinor::runProgram(argc, argv);
-}

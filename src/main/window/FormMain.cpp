@@ -1,0 +1,134 @@
+#include "main/window/FormMain.h"
+
+#include "files/FileDialogChoices.h"
+#include "files/SettingsFileCodec.h"
+#include "files/window/SettingsFileDialog.h"
+#include "lang/window/MessageBoxFlags.h"
+#include "main/window/FormSplash.h"
+#include "main/SplashFade.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+
+namespace velinor {
+
+TForm_Main::TForm_Main(const ProgramFolders& folders, const QString& driverLibrary, QWidget* parent)
+    : QMainWindow(parent),
+      programFolders(folders),
+      driverLibrary(driverLibrary),
+      languageSetting(iniFilePath(folders.programDir, folders.userConfigDir))
+{
+    createControls();
+    FormCreate();
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TForm_Main::~TForm_Main()
+{
+    delete Form_Splash; // still there when the window goes before the fade
+}
+
+void TForm_Main::FormCreate()
+{
+    Odczytaj_Nr_Jezyka_z_INI();
+    Zapisz_Nr_Jezyka_do_INI();
+    Teksty.Wczytaj_WJ_do_tablicy();
+
+    // The splash stays on screen while the rest of the start-up runs.
+    Form_Splash = new TForm_Splash(Teksty.Nr_Jezyka);
+    Form_Splash->show();
+    Form_Splash->repaint();
+
+    Ustaw_WJ_na_komponentach();
+    standardTexts.apply(Teksty.Nr_Jezyka);
+    setWindowTitle(Tytul_programu);
+    Wersja_Pliku = kFormatVersion;
+    Kod_Urzadzenia = kDeviceCode;
+    Wybor_Urzadzenia();
+    Nazwa_Pliku.clear();
+    const QString dialogFolder = dialogStartFolder(programFolders.programDir, programFolders.documentsDir);
+    OpenDialog->setDirectory(dialogFolder);
+    SaveDialog->setDirectory(dialogFolder);
+    Wczytaj_Sterownik();
+}
+
+void TForm_Main::Timer_SplashTimer()
+{
+    Timer_Splash->stop();
+    if (Form_Splash) {
+        for (int opacity : splashFadeOpacities()) {
+            Form_Splash->setWindowOpacity(opacity / 255.0);
+            Form_Splash->repaint();
+            QThread::msleep(1);
+        }
+        Form_Splash->setWindowOpacity(0.0);
+        Form_Splash->close(); // deletes itself
+        Form_Splash = nullptr;
+    }
+    Timer_Splash->stop();
+    // A device command begun under the splash keeps the monitor still; its unlock starts it.
+    if (Blokada_Wlaczona)
+        return;
+    Timer_USB->start();
+    Timer_USBTimer();
+    // A language that start-up could not save is told now, over the window, not under the
+    // splash where the box would look like a frozen start.
+    tellLanguageNotSaved();
+}
+
+void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
+{
+    Blokada_Wlaczona = Wlaczona;
+    if (Wlaczona)
+        Timer_USB->stop();
+    else
+        Timer_USB->start();
+    GroupBox_Operacje_Na_Plikach->setEnabled(!Wlaczona);
+    GroupBox_Zapisz_Odczyt_Vantor->setEnabled(!Wlaczona);
+    Button_Odczytaj_Dane_Podstawowe->setEnabled(!Wlaczona);
+    Button_Zapisz_Dane_Podstawowe->setEnabled(!Wlaczona);
+    ToolBar->setEnabled(!Wlaczona);
+    Plik->setEnabled(!Wlaczona);
+
+    if (Klepsydra && !hourglassShown)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (!Klepsydra && hourglassShown)
+        QApplication::restoreOverrideCursor();
+    hourglassShown = Klepsydra;
+}
+
+void TForm_Main::closeEvent(QCloseEvent* event)
+{
+    bool CanClose = false;
+    FormCloseQuery(CanClose);
+    if (!CanClose) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TForm_Main::FormCloseQuery(bool& CanClose)
+{
+    CanClose = MessageBox(Teksty.text(152), QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
+}
+
+void TForm_Main::FormClose()
+{
+    if (!link.Tryb_bez_komunikacji())
+        link.Zamknij_USB();
+}
+
+} // namespace velinor

@@ -1,0 +1,223 @@
+#pragma once
+
+#include "lang/LanguageSetting.h"
+#include "lang/window/ProgramTitle.h"
+#include "lang/window/StandardTexts.h"
+#include "lang/TextTable.h"
+#include "link/CableLink.h"
+#include "main/window/FormSplash.h"
+#include "settings/BasicDataBlock.h"
+#include "settings/CallNumberModel.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+
+namespace velinor {
+
+class DeviceCommand;
+class ImageList;
+class SettingsFileDialog;
+struct FileFailure;
+enum class SortDirection;
+
+// The folders the program keeps its INI file in, its own and the user's configuration folder,
+// and the one its file dialogs fall back on when the program's folder is read-only.
+struct ProgramFolders {
+    QString programDir;
+    QString userConfigDir;
+    QString documentsDir;
+};
+
+// The main window: menus, file and device controls, the module editor page and the status
+// line. Creating it runs the start-up sequence, including the splash.
+class TForm_Main : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // driverLibrary: the cable driver to bind, a file name or a path.
+    TForm_Main(const ProgramFolders& folders, const QString& driverLibrary, QWidget* parent = nullptr);
+    ~TForm_Main() override;
+
+    const TextTable& texts() const { return Teksty; }
+    QTimer* splashTimer() const { return Timer_Splash; }
+    QTimer* usbTimer() const { return Timer_USB; }
+    TForm_Splash* splash() const { return Form_Splash; }
+
+    // The window lock of the device commands: file and device controls off, the monitor
+    // stopped, and optionally the hourglass.
+    void D1_Blokada(bool Wlaczona, bool Klepsydra);
+    bool Blokada_Wlaczona = false;
+
+    // The window's modal message box; flags and result as Windows message boxes have them.
+    int MessageBox(const QString& messText, const QString& messCaption, int messFlags);
+
+    // Lays the version-check window out for its group box number Nr_Panelu.
+    void Ustaw_Formatke_Panelow_Edycji(int Nr_Panelu);
+
+    void Odczytaj_Nr_Jezyka_z_INI();
+    void Zapisz_Nr_Jezyka_do_INI();
+    void Ustaw_WJ_na_komponentach();
+
+    // The module editor and its transfers to and from the block.
+    void Wybor_Urzadzenia();
+    void D1_Wyczysc_Zakladki();
+    void D1_Dane_Modulow_z_Tablicy_do_StringGridow(int wersja);
+    void D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(int Nr_modulu);
+    void PageControlChanging(bool& AllowChange);
+
+    // The cable driver and the RTS line.
+    void Wczytaj_Sterownik();
+    void Pokaz_Blad_FT(const QString& operation, d2xx::FT_STATUS status);
+    void Ustaw_RTS();
+    void Kasuj_RTS();
+
+    // Identifies the module on the cable for the command and tells the user what came of it:
+    // the module's code, or 0 when the command must stop.
+    int D1_Sprawdz_podpiete_urzadzenie(DeviceCommand& command);
+    // Describes Typ_Podpietego_Modulu in the status line and shows its panel.
+    void D1_Opisz_wersje();
+
+    // The device commands.
+    void D1_Odczytaj_Modul(DeviceCommand& command, int wersja);
+    void D1_Vantor_Odczytaj_ustawienia();
+    void D1_Vantor_Zapisz_ustawienia();
+    void Resetuj_Centrale();
+
+    // The settings file named by Nazwa_Pliku. Saving tells whether the file was written,
+    // reading whether it was accepted.
+    bool Zapis_danych_podstawowych_do_pliku();
+    bool Odczyt_danych_podstawowych_z_pliku();
+
+    // Program-wide state of the cable, the module, the editor and the settings files.
+    CableLink link;
+    quint8 Kabel_Podlaczony = 0;
+    int Numer_Wersji = 0;
+    BasicDataBlock Dane_Podstawowe{};
+    CallNumberModel callNumbers;
+    int Wybrany_Modul = 0;
+    int Typ_Podpietego_Modulu = 0;
+    QString Nazwa_Pliku;
+    qint32 Kod_Urzadzenia = 0;
+    qint32 Wersja_Pliku = 0;
+
+public slots:
+    // The Info menu.
+    void OUSB1Click();
+    void Dodatkowe1Click();
+    void About1Click();
+    void Sprwersj2Click();
+
+    void Timer_SplashTimer();
+    void Timer_USBTimer();
+    void Jezyk0Click();
+    void Jezyk1Click();
+    void Jezyk2Click();
+    void Jezyk3Click();
+    void Jezyk4Click();
+    void Jezyk5Click();
+
+    void RadioGroup1Click();
+    void GroupBox_dekaDblClick();
+    void GroupBox_nonaDblClick();
+    void GroupBox_hexaDblClick();
+    void GroupBox_duoDblClick();
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+
+    void Action_Plik_Nowe_ustawieniaExecute();
+    void Action_Plik_Otworz_ustawieniaExecute();
+    void Action_Plik_Zapisz_ustawieniaExecute();
+    void Action_Plik_Zapisz_jako_ustawieniaExecute();
+    void Action_Plik_ZamknijExecute();
+
+    void Button_Odczytaj_Dane_PodstawoweClick();
+    void Action_Vantor_zapisz_ustawieniaExecute();
+    void Button_Resetuj_CentraleClick();
+    void Button_wlaczRTSClick();
+    void Button_wylaczRTSClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenuAndActions(const ImageList& images);
+    void createTopRow(QWidget* client);
+    void createBottomLine(QWidget* client);
+    void createDialogsAndTimers();
+    void connectEditorPage();
+    void choosePanel(int panel);
+    void numberActivePanel(SortDirection direction);
+    void showFileInCaption();
+    bool overwriteConfirmed(const QString& path);
+    void showFileError(const FileFailure& failure);
+    void FormCreate();
+    void FormCloseQuery(bool& CanClose);
+    void FormClose();
+    void showRtsOutcome(const RtsOutcome& outcome);
+    void describeModule(const QString& statusPrefix);
+    void reportNoSupportedModule();
+    void runOnIdentifiedModule(const std::function<void(DeviceCommand& command, int module)>& transfer);
+    void writeIdentifiedModule(DeviceCommand& command, int module, int panelOnScreen);
+    bool writingOtherPanelConfirmed(int module, int panelOnScreen);
+    void endDeviceCommand();
+    void chooseLanguage(int language);
+    // Tells the user, once in a run, that the language could not be saved.
+    void tellLanguageNotSaved();
+    QAction* languageItem(int language) const;
+
+    template <typename T>
+    T* control(const QString& name) const;
+
+    const ProgramFolders programFolders;
+    const QString driverLibrary;
+    TextTable Teksty;
+    LanguageSetting languageSetting;
+    std::optional<QString> languageNotSaved; // the system's reason, when the last save failed
+    bool languageNotSavedTold = false;
+    StandardTexts standardTexts;
+    bool hourglassShown = false;
+    int pageShown = 0;
+
+    // Controls that the window's own code works with; the rest are found by name.
+    QMenu* Plik = nullptr;
+    QMenu* Opcje1 = nullptr;
+    QMenu* Jezyk = nullptr;
+    QAction* Action_Plik_Nowe_ustawienia = nullptr;
+    QAction* Action_Plik_Otworz_ustawienia = nullptr;
+    QAction* Action_Plik_Zapisz_ustawienia = nullptr;
+    QAction* Action_Plik_Zapisz_jako_ustawienia = nullptr;
+    QAction* Action_Plik_Zamknij = nullptr;
+    QAction* Action_Opcje_Admin = nullptr;
+    QToolBar* ToolBar = nullptr;
+    QGroupBox* GroupBox_Operacje_Na_Plikach = nullptr;
+    QGroupBox* GroupBox_Zapisz_Odczyt_Vantor = nullptr;
+    QPushButton* Button_Odczytaj_Dane_Podstawowe = nullptr;
+    QPushButton* Button_Zapisz_Dane_Podstawowe = nullptr;
+    QTabWidget* PageControl = nullptr;
+    SettingsFileDialog* OpenDialog = nullptr;
+    SettingsFileDialog* SaveDialog = nullptr;
+    QTimer* Timer_Splash = nullptr;
+    QTimer* Timer_USB = nullptr;
+    QPointer<TForm_Splash> Form_Splash;
+};
+
+template <typename T>
+T* TForm_Main::control(const QString& name) const
+{
+    T* found = findChild<T*>(name);
+    Q_ASSERT_X(found, "TForm_Main::control", qPrintable(name));
+    return found;
+}
+
+} // namespace velinor

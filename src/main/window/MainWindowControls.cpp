@@ -1,0 +1,268 @@
+// The main window's controls, laid out on a fixed client area as the installers know it.
+#include "main/window/FormMain.h"
+
+#include "files/window/SettingsFileDialog.h"
+#include "link/window/StatusLamp.h"
+#include "main/window/ActionBinding.h"
+#include "main/window/ImageList.h"
+#include "main/window/Pictures.h"
+#include "settings/CallNumbers.h"
+#include "settings/window/ModuleEditorPage.h"
+#include "settings/window/SpinButton.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace velinor {
+
+namespace {
+
+constexpr QSize kClientSize{1009, 678};
+constexpr QColor kWindowColour{212, 208, 200};
+constexpr int kDescriptionLength = 50;
+constexpr int kSplashDelayMs = 1000;
+constexpr int kPollIntervalMs = 100;
+
+template <typename T>
+T* named(T* object, const char* name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+QAction* action(const char* name, QObject* owner, const QIcon& icon = {})
+{
+    return named(new QAction(icon, QString(), owner), name);
+}
+
+QPushButton* pushButton(const char* name, QWidget* parent)
+{
+    auto* button = named(new QPushButton(parent), name);
+    button->setMinimumHeight(30);
+    return button;
+}
+
+} // namespace
+
+void TForm_Main::createControls()
+{
+    setObjectName(QStringLiteral("Form_Main"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(picturePath(QStringLiteral("app_icon"))));
+
+    auto* client = named(new QWidget(this), "client");
+    client->setFixedSize(kClientSize);
+    client->setAutoFillBackground(true);
+    QPalette colour = client->palette();
+    colour.setColor(QPalette::Window, kWindowColour);
+    client->setPalette(colour);
+    setCentralWidget(client);
+
+    const auto* images = new ImageList(this);
+    createMenuAndActions(*images);
+    createTopRow(client);
+
+    PageControl = createModuleEditorPage(client, images->icon(ImageList::kEditorPage));
+    PageControl->setGeometry(4, 156, 1001, 504);
+    connectEditorPage();
+
+    createBottomLine(client);
+    createDialogsAndTimers();
+
+    // No resizing, no maximise: the window keeps the size of its controls.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm_Main::createMenuAndActions(const ImageList& images)
+{
+    auto* ActionList = named(new QObject(this), "ActionList");
+    Action_Plik_Nowe_ustawienia = action("Action_Plik_Nowe_ustawienia", ActionList,
+                                         images.icon(ImageList::kNewSettings));
+    Action_Plik_Otworz_ustawienia = action("Action_Plik_Otworz_ustawienia", ActionList,
+                                           images.icon(ImageList::kOpenSettings));
+    Action_Plik_Zapisz_ustawienia = action("Action_Plik_Zapisz_ustawienia", ActionList,
+                                           images.icon(ImageList::kSaveSettings));
+    Action_Plik_Zapisz_jako_ustawienia = action("Action_Plik_Zapisz_jako_ustawienia", ActionList);
+    Action_Plik_Zamknij = action("Action_Plik_Zamknij", ActionList);
+    Action_Opcje_Admin = action("Action_Opcje_Admin", ActionList);
+    QAction* writeModule = action("Action_Vantor_zapisz_ustawienia", ActionList);
+    connect(writeModule, &QAction::triggered, this, &TForm_Main::Action_Vantor_zapisz_ustawieniaExecute);
+    connect(Action_Plik_Nowe_ustawienia, &QAction::triggered, this, &TForm_Main::Action_Plik_Nowe_ustawieniaExecute);
+    connect(Action_Plik_Otworz_ustawienia, &QAction::triggered, this, &TForm_Main::Action_Plik_Otworz_ustawieniaExecute);
+    connect(Action_Plik_Zapisz_ustawienia, &QAction::triggered, this, &TForm_Main::Action_Plik_Zapisz_ustawieniaExecute);
+    connect(Action_Plik_Zapisz_jako_ustawienia, &QAction::triggered, this,
+            &TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute);
+    connect(Action_Plik_Zamknij, &QAction::triggered, this, &TForm_Main::Action_Plik_ZamknijExecute);
+
+    auto* MainMenu = named(new QMenuBar(this), "MainMenu");
+    setMenuBar(MainMenu);
+
+    Plik = named(MainMenu->addMenu(QString()), "Plik");
+    Plik->addAction(Action_Plik_Nowe_ustawienia);
+    Plik->addAction(Action_Plik_Otworz_ustawienia);
+    Plik->addAction(Action_Plik_Zapisz_ustawienia);
+    Plik->addAction(Action_Plik_Zapisz_jako_ustawienia);
+    Plik->addSeparator();
+    Plik->addAction(Action_Plik_Zamknij);
+
+    // Factory reset lives in a menu the window never shows.
+    Opcje1 = named(MainMenu->addMenu(QString()), "Opcje1");
+    Opcje1->menuAction()->setVisible(false);
+    QAction* factoryReset = action("Reset_centrali", Opcje1);
+    Opcje1->addAction(factoryReset);
+    connect(factoryReset, &QAction::triggered, this, &TForm_Main::Button_Resetuj_CentraleClick);
+
+    Jezyk = named(MainMenu->addMenu(QString()), "Jezyk");
+    static constexpr int kMenuOrder[] = {kEnglish, kCzech, kGerman, kPolish, kRussian, kSlovak};
+    using Handler = void (TForm_Main::*)();
+    static constexpr Handler kHandlers[kLanguageCount] = {
+        &TForm_Main::Jezyk0Click, &TForm_Main::Jezyk1Click, &TForm_Main::Jezyk2Click,
+        &TForm_Main::Jezyk3Click, &TForm_Main::Jezyk4Click, &TForm_Main::Jezyk5Click,
+    };
+    for (int language : kMenuOrder) {
+        auto* item = new QAction(Jezyk);
+        item->setObjectName(QStringLiteral("Jezyk%1").arg(language));
+        item->setCheckable(true);
+        // Russian, Czech and Slovak are reached only through the INI file.
+        item->setVisible(language == kPolish || language == kEnglish || language == kGerman);
+        connect(item, &QAction::triggered, this, kHandlers[language]);
+        Jezyk->addAction(item);
+    }
+    languageItem(kEnglish)->setChecked(true);
+
+    QMenu* Info1 = named(MainMenu->addMenu(QStringLiteral("Info")), "Info1");
+    static constexpr std::pair<const char*, Handler> kInfoItems[] = {
+        {"OUSB1", &TForm_Main::OUSB1Click},
+        {"Dodatkowe1", &TForm_Main::Dodatkowe1Click},
+        {"About1", &TForm_Main::About1Click},
+        {"Sprwersj2", &TForm_Main::Sprwersj2Click},
+    };
+    for (const auto& [name, handler] : kInfoItems) {
+        QAction* item = action(name, Info1);
+        connect(item, &QAction::triggered, this, handler);
+        Info1->addAction(item);
+    }
+    // The help window opens only through its handler.
+    control<QAction>(QStringLiteral("Dodatkowe1"))->setVisible(false);
+}
+
+void TForm_Main::createTopRow(QWidget* client)
+{
+    ToolBar = named(new QToolBar(client), "ToolBar");
+    ToolBar->setGeometry(0, 0, kClientSize.width(), 32);
+    ToolBar->setIconSize(QSize(22, 22));
+    ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    int toolButton = 0;
+    for (QAction* bound : {Action_Plik_Nowe_ustawienia, Action_Plik_Otworz_ustawienia, Action_Plik_Zapisz_ustawienia}) {
+        ToolBar->addAction(bound);
+        ToolBar->widgetForAction(bound)->setObjectName(QStringLiteral("ToolButton%1").arg(++toolButton));
+    }
+
+    GroupBox_Operacje_Na_Plikach = named(new QGroupBox(client), "GroupBox_Operacje_Na_Plikach");
+    GroupBox_Operacje_Na_Plikach->setGeometry(6, 38, 386, 112);
+    auto* fileButtons = new QGridLayout(GroupBox_Operacje_Na_Plikach);
+    const std::pair<const char*, QAction*> fileActions[] = {
+        {"Button_Nowe_Ustawienia", Action_Plik_Nowe_ustawienia},
+        {"Button_Otworz_Ustawienia", Action_Plik_Otworz_ustawienia},
+        {"Button_Zapisz_Ustawienia", Action_Plik_Zapisz_ustawienia},
+        {"Button_Zapisz_Jako_Ustawienia", Action_Plik_Zapisz_jako_ustawienia},
+    };
+    for (int i = 0; i < 4; ++i) {
+        QPushButton* button = pushButton(fileActions[i].first, GroupBox_Operacje_Na_Plikach);
+        bindButtonToAction(button, fileActions[i].second);
+        fileButtons->addWidget(button, i / 2, i % 2);
+    }
+
+    auto* descriptionLabel = named(new QLabel(client), "Label_krotki_opis");
+    descriptionLabel->setGeometry(400, 40, 288, 18);
+    auto* description = named(new QLineEdit(client), "Edit_Krotki_opis");
+    description->setMaxLength(kDescriptionLength);
+    description->setGeometry(400, 60, 288, 26);
+    descriptionLabel->setBuddy(description);
+
+    // The cable's RTS line; nothing shows these buttons.
+    auto* rtsOn = named(new QPushButton(QStringLiteral("Włącz RTS"), client), "Button_wlaczRTS");
+    auto* rtsOff = named(new QPushButton(QStringLiteral("Wyłącz RTS"), client), "Button_wylaczRTS");
+    rtsOn->hide();
+    rtsOff->hide();
+    connect(rtsOn, &QPushButton::clicked, this, &TForm_Main::Button_wlaczRTSClick);
+    connect(rtsOff, &QPushButton::clicked, this, &TForm_Main::Button_wylaczRTSClick);
+
+    auto* sorting = named(new QGroupBox(client), "GroupBox1");
+    sorting->setGeometry(400, 92, 288, 58);
+    auto* sortingRow = new QHBoxLayout(sorting);
+    sortingRow->addWidget(named(new QLabel(sorting), "Label_numery_od"));
+    auto* startNumber = named(new QComboBox(sorting), "D1_ComboBox_Wejscie_dodatkowe");
+    startNumber->addItems(startNumberItems());
+    startNumber->setMaxVisibleItems(10);
+    startNumber->setMinimumWidth(64);
+    sortingRow->addWidget(startNumber);
+    auto* spin = new SpinButton(QStringLiteral("SpinButton1"), sorting);
+    spin->setFixedSize(20, 28);
+    sortingRow->addWidget(spin);
+    auto* note = named(new QLabel(sorting), "Label_w_zaznaczonym");
+    note->setWordWrap(true);
+    sortingRow->addWidget(note, 1);
+
+    GroupBox_Zapisz_Odczyt_Vantor = named(new QGroupBox(client), "GroupBox_Zapisz_Odczyt_Vantor");
+    GroupBox_Zapisz_Odczyt_Vantor->setGeometry(696, 38, 307, 112);
+    auto* deviceButtons = new QVBoxLayout(GroupBox_Zapisz_Odczyt_Vantor);
+    Button_Odczytaj_Dane_Podstawowe = pushButton("Button_Odczytaj_Dane_Podstawowe", GroupBox_Zapisz_Odczyt_Vantor);
+    Button_Zapisz_Dane_Podstawowe = pushButton("Button_Zapisz_Dane_Podstawowe", GroupBox_Zapisz_Odczyt_Vantor);
+    deviceButtons->addWidget(Button_Odczytaj_Dane_Podstawowe);
+    deviceButtons->addWidget(Button_Zapisz_Dane_Podstawowe);
+    connect(Button_Odczytaj_Dane_Podstawowe, &QPushButton::clicked, this, &TForm_Main::Button_Odczytaj_Dane_PodstawoweClick);
+    connect(Button_Zapisz_Dane_Podstawowe, &QPushButton::clicked, this, &TForm_Main::Action_Vantor_zapisz_ustawieniaExecute);
+}
+
+void TForm_Main::createBottomLine(QWidget* client)
+{
+    // The last 13 pixels of the client area: one line of the program's 8-point font.
+    constexpr int top = 665;
+    constexpr int height = kClientSize.height() - top;
+    auto* status = named(new QLabel(QStringLiteral("info"), client), "Label_statusbar1");
+    status->setGeometry(4, top, 316, height);
+    auto* lamp = new StatusLamp(client);
+    lamp->setGeometry(322, top, 28, 12);
+    auto* module = named(new QLabel(client), "Label2_statusbar1");
+    module->setGeometry(360, top, 645, height);
+}
+
+void TForm_Main::createDialogsAndTimers()
+{
+    OpenDialog = named(new SettingsFileDialog(this), "OpenDialog");
+    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog->setFileMode(QFileDialog::ExistingFile);
+    SaveDialog = named(new SettingsFileDialog(this), "SaveDialog");
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite); // the window asks, in the program's language
+
+    Timer_Splash = named(new QTimer(this), "Timer_Splash");
+    Timer_Splash->setInterval(kSplashDelayMs);
+    connect(Timer_Splash, &QTimer::timeout, this, &TForm_Main::Timer_SplashTimer);
+
+    Timer_USB = named(new QTimer(this), "Timer_USB");
+    Timer_USB->setInterval(kPollIntervalMs);
+    connect(Timer_USB, &QTimer::timeout, this, &TForm_Main::Timer_USBTimer);
+}
+
+QAction* TForm_Main::languageItem(int language) const
+{
+    return control<QAction>(QStringLiteral("Jezyk%1").arg(language));
+}
+
+} // namespace velinor

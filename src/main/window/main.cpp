@@ -1,0 +1,6 @@
+#include "main/window/ProgramEntry.h"
+
+int main(int argc, char* argv[])
+{
+    return velinor::runProgram(argc, argv);
+}

@@ -1,0 +1,25 @@
+#include "settings/window/PanelColours.h"
+
+#include <QGroupBox>
+
+namespace velinor {
+
+namespace {
+
+constexpr char kColourProperty[] = "panelColour";
+
+} // namespace
+
+void setPanelColour(QGroupBox* panel, const QColor& colour)
+{
+    panel->setProperty(kColourProperty, colour);
+    // Only the panel itself: its boxes and labels keep their own colours.
+    panel->setStyleSheet(QStringLiteral("QGroupBox#%1 { background-color: %2; }").arg(panel->objectName(), colour.name()));
+}
+
+QColor panelColour(const QGroupBox* panel)
+{
+    return panel->property(kColourProperty).value<QColor>();
+}
+
+} // namespace velinor
