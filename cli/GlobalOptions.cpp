@@ -9,6 +9,7 @@ std::vector<OptionRule> globalOptionRules()
     return {
         {QStringLiteral("--json")},
         {QStringLiteral("--lang"), true},
+        {QStringLiteral("--trace"), true}, // FILE: every driver call, its time, bytes and status
         {QStringLiteral("--help")},
         {QStringLiteral("-h")},
         {QStringLiteral("--version")},

@@ -30,6 +30,9 @@ Options:
                        settings, set and convert print {"schema": "velinor/1",
                        "written": OUT}. Errors stay one line on standard error.
   --lang pl|en|de      Language of the messages (default: from LANG, else English).
+  --trace FILE         Write every call to the cable driver to FILE, one line each:
+                       milliseconds since the start, the call, out|in|-, the bytes
+                       in hex, the status (e.g. 15 FT_Read in FD FT_OK).
   -h, --help           Print this help and stop.
   --version            Print the version and stop.
 
