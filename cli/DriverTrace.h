@@ -24,7 +24,8 @@ public:
     // Creates the file, or empties it. The lines count the milliseconds of programStart.
     static std::variant<DriverTrace, FileFailure> create(const QString& path, const QElapsedTimer& programStart);
 
-    // What CableLink::setCallTrace is given, while this trace lives.
+    // Writes the call's line. The link's trace calls it for as long as this lives:
+    // link.setCallTrace([&trace](const DriverCall& call) { trace.record(call); }).
     void record(const DriverCall& call);
 
     // The first line the system refused to write; no later line is tried.

@@ -2,8 +2,10 @@
 #include "ProtocolTest.h"
 
 #include "SimulatedCable.h"
-#include "StandardErrorCapture.h"
 #include "protocol/Transactions.h"
+#ifdef Q_OS_UNIX
+#include "StandardErrorCapture.h"
+#endif
 
 #include <QDateTime>
 #include <QFile>
@@ -53,7 +55,7 @@ void ProtocolTest::plugFileNamesTheModuleBehindTheCable_data()
 {
     QTest::addColumn<QStringList>("plugs"); // the file's text at each step, or <removed>
     QTest::addColumn<QStringList>("found"); // "CODE factory", "CODE step N" (its block of step N), "absent"
-    QTest::addColumn<QByteArray>("told");   // on stderr
+    QTest::addColumn<QByteArray>("told");   // on stderr, where it can be captured
     QTest::newRow("each name a fresh module") << QStringList{"nona", "hexa", "nona"}
                                               << QStringList{"9 factory", "6 factory", "9 factory"} << QByteArray();
     QTest::newRow("the same name written again is another module")
@@ -85,7 +87,9 @@ void ProtocolTest::plugFileNamesTheModuleBehindTheCable()
     CableLink link;
     QCOMPARE(link.Wczytaj_Sterownik(simulatorLibrary()).status, DriverLoadStatus::kLoaded);
     pauseOnSimulatorClock(link);
+#ifdef Q_OS_UNIX
     StandardErrorCapture standardError;
+#endif
     for (int step = 1; step <= plugs.size(); ++step) {
         QVERIFY(plug(path, plugs[step - 1], step));
         const QString expected = found[step - 1];
@@ -106,7 +110,9 @@ void ProtocolTest::plugFileNamesTheModuleBehindTheCable()
         QCOMPARE(simulatorBlock(), written);
         link.Zamknij_USB();
     }
+#ifdef Q_OS_UNIX
     QCOMPARE(standardError.text(), told);
+#endif
 }
 
 // Another module means the cable was out in between: the handle open before it is dead.
