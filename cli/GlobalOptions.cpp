@@ -10,6 +10,7 @@ std::vector<OptionRule> globalOptionRules()
         {QStringLiteral("--json")},
         {QStringLiteral("--driver"), true},
         {QStringLiteral("--lang"), true},
+        {QStringLiteral("--trace"), true}, // FILE: every driver call, its time, bytes and status
         {QStringLiteral("--help")},
         {QStringLiteral("-h")},
         {QStringLiteral("--version")},

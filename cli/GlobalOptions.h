@@ -6,7 +6,7 @@
 
 namespace velinor::cli {
 
-// The options every command takes. The device commands' --driver and --trace join them here.
+// The options every command takes. The device commands' --driver joins them here.
 std::vector<OptionRule> globalOptionRules();
 
 // pl, en or de; none for anything else.

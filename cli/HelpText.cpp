@@ -52,6 +52,9 @@ Options:
                        {"code", "kind", "panel"}, ...} (a series one object per module).
                        Errors stay one line on standard error.
   --lang pl|en|de      Language of the messages (default: from LANG, else English).
+  --trace FILE         Write every call to the cable driver to FILE, one line each:
+                       milliseconds since the start, the call, out|in|-, the bytes
+                       in hex, the status (e.g. 15 FT_Read in FD FT_OK).
   -h, --help           Print this help and stop.
   --version            Print the version and stop.
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "PlugFile.h"
+
 #include <cstdint>
-#include <string>
 
 namespace velinor::sim {
 
@@ -10,7 +11,7 @@ enum class CableKind { Present, Absent, Held };
 // The Kesto-USB cable as the driver sees it: plugged or not, who holds it, its line settings.
 struct CableState {
     CableKind kind = CableKind::Present;
-    std::string plugFile;       // when set, the cable is plugged only while this file exists
+    PlugFile plugFile;          // when set, the cable is plugged only while this file exists
     long pullAfterBytes = -1;   // negative: never pulled
     long bytesFromProgram = 0;
     std::uintptr_t openHandle = 0; // 0: not open
@@ -21,7 +22,7 @@ struct CableState {
     unsigned readTimeoutMs = 500;
 
     bool pulled() const { return pullAfterBytes >= 0 && bytesFromProgram >= pullAfterBytes; }
-    bool gone() const; // absent, pulled, or its plug file removed
+    bool absentOrPulled() const { return kind == CableKind::Absent || pulled(); }
     double byteMs() const { return 10'000.0 / baud; } // start bit, eight data bits, stop bit
 };
 

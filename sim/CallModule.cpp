@@ -30,6 +30,16 @@ void CallModule::setIdentity(std::uint8_t answer)
     factoryReset();
 }
 
+void CallModule::replace(std::uint8_t identity, const ModuleBlock& block)
+{
+    CallModule plugged;
+    plugged.behaviour_ = behaviour_;
+    plugged.scripted_ = scripted_;
+    plugged.identity_ = identity;
+    plugged.block_ = block;
+    *this = std::move(plugged);
+}
+
 void CallModule::receive(std::uint8_t byte, double atMs, double byteMs, ReplyQueue& replies)
 {
     if (inDataPhase_) {

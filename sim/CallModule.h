@@ -15,6 +15,10 @@ class CallModule {
 public:
     void reset(); // Deka-S, factory numbering, no odd behaviour, nothing half received
     void setIdentity(std::uint8_t answer);
+    std::uint8_t identity() const { return identity_; }
+    // Another module behind the cable, holding `block`: it has heard nothing yet, and it
+    // behaves as this one was set to.
+    void replace(std::uint8_t identity, const ModuleBlock& block);
     void factoryReset() { block_ = factoryBlock(identity_); }
     ModuleBehaviour& behaviour() { return behaviour_; }
     ModuleBlock& block() { return block_; }

@@ -51,6 +51,11 @@ KESTO_SIM_EXPORT void kesto_sim_set_cable(int cable)
     }
 }
 
+KESTO_SIM_EXPORT void kesto_sim_set_plug_file(const char* path)
+{
+    simulator().setPlugFile(path != nullptr ? path : "");
+}
+
 KESTO_SIM_EXPORT void kesto_sim_set_identity(int answer)
 {
     if (answer < 0 || answer > 255) {

@@ -17,24 +17,6 @@ std::optional<long> wholeNumber(std::string_view text)
     return value;
 }
 
-std::optional<std::uint8_t> identityAnswer(std::string_view name)
-{
-    if (name == "duo")
-        return 2;
-    if (name == "hexa")
-        return 6;
-    if (name == "deka")
-        return 8;
-    if (name == "nona")
-        return 9;
-    if (name == "deka-s")
-        return 10;
-    const std::optional<long> number = wholeNumber(name);
-    if (number && *number >= 0 && *number <= 255)
-        return static_cast<std::uint8_t>(*number);
-    return std::nullopt;
-}
-
 // "FIRST:COUNT" of ignore=FIRST:COUNT.
 bool takeIgnoredFrames(ModuleBehaviour& behaviour, std::string_view range)
 {
@@ -93,6 +75,24 @@ bool takeBehaviourItem(BehaviourSetting& setting, std::string_view item)
 }
 
 } // namespace
+
+std::optional<std::uint8_t> identityAnswer(std::string_view name)
+{
+    if (name == "duo")
+        return 2;
+    if (name == "hexa")
+        return 6;
+    if (name == "deka")
+        return 8;
+    if (name == "nona")
+        return 9;
+    if (name == "deka-s")
+        return 10;
+    const std::optional<long> number = wholeNumber(name);
+    if (number && *number >= 0 && *number <= 255)
+        return static_cast<std::uint8_t>(*number);
+    return std::nullopt;
+}
 
 std::optional<std::uint8_t> moduleIdentity(const char* program, std::string_view text)
 {

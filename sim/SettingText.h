@@ -20,6 +20,8 @@ struct BehaviourSetting {
 
 // A kind's name (duo, hexa, nona, deka, deka-s) or the identity answer 0..255.
 std::optional<std::uint8_t> moduleIdentity(const char* program, std::string_view text);
+// The same, without a word on stderr when the text is none of them.
+std::optional<std::uint8_t> identityAnswer(std::string_view name);
 // A comma list of behaviour items; see README.md.
 BehaviourSetting behaviourSetting(const char* program, std::string_view list);
 

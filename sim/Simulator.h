@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,13 +60,24 @@ private:
     Simulator() = default;
 
     bool isOpen(FT_HANDLE handle) const;
+    // Looks at the cable: absent, pulled or its plug file gone. Puts in the module the plug
+    // file names; a handle open across such a change is lost, as the cable was out between.
+    bool cableGone();
     bool lostCable(); // also marks the open handle as lost, for good
+    void plugIn(const PlugLook& plug);
+    void putOwnModuleBack();
     FT_STATUS traced(const std::string& call, FT_STATUS status, const std::string& after = {});
 
     std::mutex mutex_;
     SimClock clock_;
     CableState cable_;
     CallModule module_;
+    // The simulator's own module while one the plug file names stands in for it.
+    struct SetAside {
+        std::uint8_t identity;
+        ModuleBlock block;
+    };
+    std::optional<SetAside> ownModule_;
     ReplyQueue replies_;
     ReplyScript script_;
     SimTrace trace_;

@@ -21,11 +21,41 @@ bool Simulator::isOpen(FT_HANDLE handle) const
     return cable_.openHandle != 0 && handleNumber(handle) == cable_.openHandle;
 }
 
+bool Simulator::cableGone()
+{
+    const PlugLook plug = cable_.plugFile.look();
+    if (plug.module != PlugLook::Module::kSame) {
+        plugIn(plug);
+        if (cable_.openHandle != 0)
+            cable_.handleLost = true;
+    }
+    return !plug.pluggedIn || cable_.absentOrPulled();
+}
+
 bool Simulator::lostCable()
 {
-    if (cable_.gone())
+    if (cableGone())
         cable_.handleLost = true;
     return cable_.handleLost;
+}
+
+void Simulator::plugIn(const PlugLook& plug)
+{
+    if (plug.module == PlugLook::Module::kOwn) {
+        putOwnModuleBack();
+        return;
+    }
+    if (!ownModule_)
+        ownModule_ = SetAside{module_.identity(), module_.block()};
+    module_.replace(plug.identity, factoryBlock(plug.identity));
+}
+
+void Simulator::putOwnModuleBack()
+{
+    if (!ownModule_)
+        return;
+    module_.replace(ownModule_->identity, ownModule_->block);
+    ownModule_.reset();
 }
 
 FT_STATUS Simulator::traced(const std::string& call, FT_STATUS status, const std::string& after)
@@ -42,7 +72,7 @@ FT_STATUS Simulator::open(void* description, DWORD flags, FT_HANDLE* handle)
     const std::string call = "FT_OpenEx " + name + ' ' + std::to_string(flags);
     if (description == nullptr || handle == nullptr)
         return traced(call, d2xx::FT_INVALID_PARAMETER);
-    if (!byDescription || name != kCableDescription || cable_.gone())
+    if (!byDescription || name != kCableDescription || cableGone())
         return traced(call, d2xx::FT_DEVICE_NOT_FOUND);
     // The chip allows one open handle at a time, whether ours or another program's.
     if (cable_.kind == CableKind::Held || cable_.openHandle != 0)

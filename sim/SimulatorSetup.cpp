@@ -19,6 +19,7 @@ void Simulator::reset()
     cable_ = CableState{};
     cable_.lastHandle = lastHandle;
     module_.reset();
+    ownModule_.reset();
     replies_.clear();
     script_.stop();
     trace_.clear();
@@ -34,7 +35,9 @@ void Simulator::setCable(CableKind kind)
 void Simulator::setPlugFile(const std::string& path)
 {
     std::lock_guard lock(mutex_);
-    cable_.plugFile = path;
+    // A module the old file named goes with it.
+    putOwnModuleBack();
+    cable_.plugFile = PlugFile(path);
 }
 
 bool Simulator::setTraceFile(const std::string& path)

@@ -23,6 +23,10 @@ void kesto_sim_reset(void);
 
 void kesto_sim_set_cable(int cable);
 
+// As KESTO_SIM_PLUG_FILE (see sim/README.md): the cable is in only while the file exists, and
+// the file may name the module behind it. NULL or "": no plug file.
+void kesto_sim_set_plug_file(const char* path);
+
 // The byte the module answers to the identity query: 2 Duo, 6 Hexa, 8 Deka, 9 Nona,
 // 10 Deka-S, or any other byte (7 for the module without a panel). Restores that kind's
 // factory numbering.

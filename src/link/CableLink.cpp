@@ -28,7 +28,7 @@ FT_STATUS CableLink::openByDescription(FT_HANDLE& handle)
     // The driver takes a writable pointer but only reads the description.
     char description[sizeof kCableDescription];
     std::copy(std::begin(kCableDescription), std::end(kCableDescription), description);
-    return driver_.FT_OpenEx(description, FT_OPEN_BY_DESCRIPTION, &handle);
+    return traced("FT_OpenEx", driver_.FT_OpenEx(description, FT_OPEN_BY_DESCRIPTION, &handle));
 }
 
 FT_STATUS CableLink::Otworz_USB()
@@ -39,8 +39,8 @@ FT_STATUS CableLink::Otworz_USB()
     const FT_STATUS status = openByDescription(Uchwyt_USB);
     if (status != FT_OK)
         return status;
-    driver_.FT_SetBaudRate(Uchwyt_USB, kBaudRate);
-    driver_.FT_SetTimeouts(Uchwyt_USB, kReadTimeoutMs, kWriteTimeoutMs);
+    traced("FT_SetBaudRate", driver_.FT_SetBaudRate(Uchwyt_USB, kBaudRate));
+    traced("FT_SetTimeouts", driver_.FT_SetTimeouts(Uchwyt_USB, kReadTimeoutMs, kWriteTimeoutMs));
     open_ = true;
     return FT_OK;
 }
@@ -49,7 +49,7 @@ void CableLink::Zamknij_USB()
 {
     if (!open_)
         return;
-    driver_.FT_Close(Uchwyt_USB);
+    traced("FT_Close", driver_.FT_Close(Uchwyt_USB));
     open_ = false;
 }
 
@@ -58,7 +58,8 @@ void CableLink::Wyslij_USB(const std::uint8_t* bytes, DWORD count)
     if (!open_)
         return;
     DWORD written = 0;
-    driver_.FT_Write(Uchwyt_USB, const_cast<std::uint8_t*>(bytes), count, &written);
+    const FT_STATUS status = driver_.FT_Write(Uchwyt_USB, const_cast<std::uint8_t*>(bytes), count, &written);
+    traced("FT_Write", status, DriverDirection::kOut, bytes, count);
 }
 
 void CableLink::Odbierz_USB(std::uint8_t* buffer, DWORD count)
@@ -66,7 +67,9 @@ void CableLink::Odbierz_USB(std::uint8_t* buffer, DWORD count)
     if (!open_)
         return;
     DWORD received = 0;
-    driver_.FT_Read(Uchwyt_USB, buffer, count, &received);
+    const FT_STATUS status = driver_.FT_Read(Uchwyt_USB, buffer, count, &received);
+    // A driver that claims more than the buffer holds must not make the trace read past it.
+    traced("FT_Read", status, DriverDirection::kIn, buffer, std::min(received, count));
 }
 
 RtsOutcome CableLink::Ustaw_RTS(bool Kabel_Podlaczony)
@@ -93,11 +96,20 @@ RtsOutcome CableLink::driveRts(bool Kabel_Podlaczony, RtsState wanted)
     rtsState_ = wanted;
     outcome.lineDriven = true;
     const bool set = wanted == RtsState::kSet;
-    if (const FT_STATUS status = set ? driver_.FT_SetRts(Uchwyt_RTS) : driver_.FT_ClrRts(Uchwyt_RTS); status != FT_OK)
-        outcome.failures.push_back({set ? QStringLiteral("FT_SetRTS") : QStringLiteral("FT_ClrRTS"), status});
-    if (const FT_STATUS status = driver_.FT_Close(Uchwyt_RTS); status != FT_OK)
+    const FT_STATUS driven = set ? traced("FT_SetRts", driver_.FT_SetRts(Uchwyt_RTS))
+                                 : traced("FT_ClrRts", driver_.FT_ClrRts(Uchwyt_RTS));
+    if (driven != FT_OK)
+        outcome.failures.push_back({set ? QStringLiteral("FT_SetRTS") : QStringLiteral("FT_ClrRTS"), driven});
+    if (const FT_STATUS status = traced("FT_Close", driver_.FT_Close(Uchwyt_RTS)); status != FT_OK)
         outcome.failures.push_back({QStringLiteral("FT_Close"), status});
     return outcome;
+}
+
+void CableLink::reportCall(const char* call, FT_STATUS status, DriverDirection direction, const std::uint8_t* bytes,
+                           DWORD count) const
+{
+    const QByteArray moved = bytes != nullptr ? QByteArray(reinterpret_cast<const char*>(bytes), count) : QByteArray();
+    callTrace_({QString::fromLatin1(call), direction, moved, status});
 }
 
 void CableLink::pause(int ms) const

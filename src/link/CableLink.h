@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/D2xxLibrary.h"
+#include "link/DriverCall.h"
 
 #include <QString>
 
@@ -71,12 +72,26 @@ public:
     bool stopRequested() const { return stopRequest_ && stopRequest_(); }
     void setStopRequest(StopRequest stopRequest) { stopRequest_ = std::move(stopRequest); }
 
+    // Told of every driver call the link makes, with the bytes it moved and the status it
+    // returned, also where the link itself goes on regardless. None by default.
+    void setCallTrace(DriverCallTrace trace) { callTrace_ = std::move(trace); }
+
     d2xx::FT_HANDLE Uchwyt_USB = nullptr;
     d2xx::FT_HANDLE Uchwyt_RTS = nullptr;
 
 private:
     d2xx::FT_STATUS openByDescription(d2xx::FT_HANDLE& handle);
     RtsOutcome driveRts(bool Kabel_Podlaczony, RtsState wanted);
+    // Gives the status back, after telling the trace of the call when one is set.
+    d2xx::FT_STATUS traced(const char* call, d2xx::FT_STATUS status, DriverDirection direction = DriverDirection::kNone,
+                           const std::uint8_t* bytes = nullptr, d2xx::DWORD count = 0) const
+    {
+        if (callTrace_)
+            reportCall(call, status, direction, bytes, count);
+        return status;
+    }
+    void reportCall(const char* call, d2xx::FT_STATUS status, DriverDirection direction, const std::uint8_t* bytes,
+                    d2xx::DWORD count) const;
 
     D2xxLibrary driver_;
     bool loaded_ = false;
@@ -85,6 +100,7 @@ private:
     RtsState rtsState_ = RtsState::kNeverDriven;
     Pause pause_;
     StopRequest stopRequest_;
+    DriverCallTrace callTrace_;
 };
 
 } // namespace velinor

@@ -44,6 +44,12 @@ private slots:
     void showSaysWhenNoPanelIsRecorded();
     void showJsonIsTheSettingsDocument();
 
+    // The driver-call trace of --trace
+    void traceLineShowsTimeCallDirectionBytesAndStatus_data();
+    void traceLineShowsTimeCallDirectionBytesAndStatus();
+    void traceFileGetsALinePerCallInPlaceOfItsContent();
+    void traceFileThatCannotBeCreatedIsAFailure();
+
 private:
     QTemporaryDir folder_;
 };

@@ -105,6 +105,7 @@ void CliTest::failureSaysWhatAndWhatToDo_data()
     row("unknown option before the command", {"--verbose", "show", "good.kesto"}, 2,
         "Unknown option --verbose." + kSeeHelp);
     row("option without its value", {"set", "good.kesto", "--panel"}, 2, "Option --panel needs a value." + kSeeHelp);
+    row("trace without its file", {"show", "good.kesto", "--trace"}, 2, "Option --trace needs a value." + kSeeHelp);
     row("flag given a value", {"set", "good.kesto", "--down=yes"}, 2, "Option --down takes no value." + kSeeHelp);
     row("option given twice", {"set", "good.kesto", "--from", "1", "--from", "2"}, 2,
         "Option --from is given twice." + kSeeHelp);
@@ -203,7 +204,7 @@ void CliTest::helpListsCommandsAndExitCodes()
     const VelinorRun run = runVelinor(folder_.path(), {"--help"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    for (const char* line : {"  show FILE ", "  set FILE ", "  convert IN OUT ", "  --json ", "  --lang pl|en|de ",
+    for (const char* line : {"  show FILE ", "  set FILE ", "  convert IN OUT ", "  --json ", "  --lang pl|en|de ", "  --trace FILE ",
                              "  0  done", "  2  usage", "  3  no cable", "  4  no module answered",
                              "  5  refused by the module", "  6  transmission error", "  7  verify found a difference",
                              "  8  a file could not be read"})

@@ -5,6 +5,7 @@
 #include "link/DriverLocation.h"
 #include "link/FtErrorText.h"
 #include "link/window/StatusLamp.h"
+#include "protocol/Transactions.h"
 
 #include <QtTest>
 #include <QLabel>
@@ -30,6 +31,17 @@ struct BoundLink {
         pauseOnSimulatorClock(link);
     }
 };
+
+// A driver call as a short line for the tables: "FT_Write out 1F0121 0".
+QString callLine(const DriverCall& call)
+{
+    const char* direction = call.direction == DriverDirection::kOut  ? "out"
+                            : call.direction == DriverDirection::kIn ? "in"
+                                                                     : "-";
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(call.call, QLatin1String(direction), QString::fromLatin1(call.bytes.toHex().toUpper()))
+        .arg(call.status);
+}
 
 } // namespace
 
@@ -199,24 +211,74 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<char*>(buffer), 12), QByteArray(5, char(10)) + QByteArray(7, char(0xEE)));
     }
 
+    // The trace sees every call the link makes, what it moved and what the driver returned,
+    // also the statuses the link itself goes on without.
+    void callTraceSeesEveryDriverCall_data()
+    {
+        QTest::addColumn<QString>("cable");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("calls");
+        const QStringList setUp = {"FT_OpenEx -  0", "FT_SetBaudRate -  0", "FT_SetTimeouts -  0"};
+        const QStringList query = {"FT_Write out 1F0121 0", "FT_Read in 0A 0"};
+        const QStringList unanswered = {"FT_Write out 1F0121 0", "FT_Read in  0"};
+        const QStringList lost = {"FT_Write out 1F0121 4", "FT_Read in  4"};
+        const QStringList close = {"FT_Close -  0"};
+        QTest::newRow("identity query") << "" << "identify" << setUp + query + close;
+        QTest::newRow("silent module: three queries") << "silent" << "identify"
+                                                       << setUp + unanswered + unanswered + unanswered + close;
+        QTest::newRow("cable pulled in the first frame") << "pull-after=2" << "identify"
+                                                         << setUp + lost + lost + lost + close;
+        QTest::newRow("absent cable") << "cable=absent" << "identify" << QStringList{"FT_OpenEx -  2"};
+        QTest::newRow("cable held by another program") << "cable=held" << "identify" << QStringList{"FT_OpenEx -  3"};
+        QTest::newRow("RTS set") << "" << "set RTS" << QStringList{"FT_OpenEx -  0", "FT_SetRts -  0", "FT_Close -  0"};
+        QTest::newRow("RTS cleared") << "" << "clear RTS"
+                                     << QStringList{"FT_OpenEx -  0", "FT_ClrRts -  0", "FT_Close -  0"};
+        QTest::newRow("RTS on an absent cable") << "cable=absent" << "set RTS" << QStringList{"FT_OpenEx -  2"};
+    }
+
+    void callTraceSeesEveryDriverCall()
+    {
+        QFETCH(QString, cable);
+        QFETCH(QString, action);
+        QFETCH(QStringList, calls);
+        playModule(cable);
+        BoundLink bound;
+        QStringList traced;
+        bound.link.setCallTrace([&traced](const DriverCall& call) { traced.append(callLine(call)); });
+        if (action == QLatin1String("set RTS")) {
+            bound.link.Ustaw_RTS(true);
+        } else if (action == QLatin1String("clear RTS")) {
+            bound.link.Kasuj_RTS(true);
+        } else if (bound.link.Otworz_USB() == d2xx::FT_OK) {
+            D1_Odczytaj_Numer_wersji(bound.link);
+            bound.link.Zamknij_USB();
+        }
+        QCOMPARE(traced, calls);
+        QCOMPARE(traced.size(), simulatorCalls().size()); // no call left out
+    }
+
     void driverErrorTexts_data()
     {
         QTest::addColumn<quint32>("status");
         QTest::addColumn<QString>("text");
-        QTest::newRow("1") << 1u << "FT_SetRTS - Invalid Handle...";
-        QTest::newRow("2") << 2u << "FT_SetRTS - Device Not Found....";
-        QTest::newRow("3") << 3u << "FT_SetRTS - Device Not Opened...";
-        QTest::newRow("4") << 4u << "FT_SetRTS - General IO Error...";
-        QTest::newRow("5") << 5u << "FT_SetRTS - Insufficient Resources...";
-        QTest::newRow("6") << 6u << "FT_SetRTS - Invalid Parameter ...";
-        QTest::newRow("beyond the published ones") << 18u << "FT_SetRTS - Status 18...";
+        QTest::addColumn<QString>("name");
+        QTest::newRow("0") << 0u << "FT_SetRTS - Status 0..." << "FT_OK";
+        QTest::newRow("1") << 1u << "FT_SetRTS - Invalid Handle..." << "FT_INVALID_HANDLE";
+        QTest::newRow("2") << 2u << "FT_SetRTS - Device Not Found...." << "FT_DEVICE_NOT_FOUND";
+        QTest::newRow("3") << 3u << "FT_SetRTS - Device Not Opened..." << "FT_DEVICE_NOT_OPENED";
+        QTest::newRow("4") << 4u << "FT_SetRTS - General IO Error..." << "FT_IO_ERROR";
+        QTest::newRow("5") << 5u << "FT_SetRTS - Insufficient Resources..." << "FT_INSUFFICIENT_RESOURCES";
+        QTest::newRow("6") << 6u << "FT_SetRTS - Invalid Parameter ..." << "FT_INVALID_PARAMETER";
+        QTest::newRow("beyond the published ones") << 18u << "FT_SetRTS - Status 18..." << "18";
     }
 
     void driverErrorTexts()
     {
         QFETCH(quint32, status);
         QFETCH(QString, text);
+        QFETCH(QString, name);
         QCOMPARE(ftErrorText(QStringLiteral("FT_SetRTS"), status), text);
+        QCOMPARE(ftStatusName(status), name);
     }
 
     // The hidden RTS buttons through the main window: captions, enabled states and errors.

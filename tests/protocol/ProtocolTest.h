@@ -25,6 +25,11 @@ private slots:
     void scriptedModuleActsOnWhatItSaid_data();
     void scriptedModuleActsOnWhatItSaid();
 
+    // The simulator's plug file
+    void plugFileNamesTheModuleBehindTheCable_data();
+    void plugFileNamesTheModuleBehindTheCable();
+    void moduleChangedUnderAnOpenLinkLosesIt();
+
     // Identification
     void identification_data();
     void identification();
