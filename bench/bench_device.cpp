@@ -3,6 +3,7 @@
 
 #include "CommandTiming.h"
 #include "PollingCost.h"
+#include "ProcessTiming.h"
 #include "ProtocolFloor.h"
 #include "ResultTable.h"
 
@@ -24,6 +25,8 @@ constexpr int kIdleMs = 5'000;
 constexpr int kPollingMs = 10'000;
 constexpr double kTargetRatio = 1.10;
 constexpr double kTargetPercentOfCore = 1.0;
+// What starting the process, binding the driver and looking at the cable may add to a command.
+constexpr double kProcessAllowanceMs = 30.0;
 
 void addCommandRow(ResultTable& table, const std::string& name, const std::vector<double>& samples,
                    const CommandFloor& floor)
@@ -32,6 +35,15 @@ void addCommandRow(ResultTable& table, const std::string& name, const std::vecto
     const auto [shortest, longest] = std::minmax_element(samples.begin(), samples.end());
     table.addRow({name, std::to_string(samples.size()), fixed(middle, 2), fixed(*shortest, 2), fixed(*longest, 2),
                   fixed(floor.ms(), 2), fixed(middle / floor.ms(), 3), "<= " + fixed(kTargetRatio, 2)});
+}
+
+void addProcessRow(ResultTable& table, const std::string& name, const std::vector<double>& samples,
+                   const CommandFloor& floor)
+{
+    const double middle = median(samples);
+    const auto [shortest, longest] = std::minmax_element(samples.begin(), samples.end());
+    table.addRow({name, std::to_string(samples.size()), fixed(middle, 2), fixed(*shortest, 2), fixed(*longest, 2),
+                  fixed(floor.ms(), 2), fixed(middle - floor.ms(), 2), "<= " + fixed(kProcessAllowanceMs, 0)});
 }
 
 void addCpuRow(ResultTable& table, const std::string& name, const CpuUse& use, const std::string& target)
@@ -49,6 +61,14 @@ void run()
                 "(floor: fixed pauses plus %.0f bits a byte on the wire, both ways)\n\n%s\n",
                 kBaud, kBitsPerByte, commands.text().c_str());
     std::fflush(stdout); // before the window's own messages on stderr
+
+    ResultTable processes({"velinor", "runs", "median ms", "min ms", "max ms", "floor ms", "over floor ms", "target"});
+    addProcessRow(processes, "read", timeVelinor({QStringLiteral("read")}, kRuns), kReadFloor);
+    addProcessRow(processes, "write", timeVelinor({QStringLiteral("write"), QStringLiteral("settings.kesto")}, kRuns),
+                  kWriteFloor);
+    std::printf("velinor as a whole process, from its start to its end, simulator in real time\n\n%s\n",
+                processes.text().c_str());
+    std::fflush(stdout);
 
     const MonitorCost cost = measureMonitorCost(kIdleMs, kPollingMs);
     ResultTable cpu({"window", "wall s", "polls", "CPU ms", "CPU ms/min", "% of 1 core", "target"});

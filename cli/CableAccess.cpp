@@ -1,6 +1,7 @@
 #include "CableAccess.h"
 
 #include "Interruption.h"
+#include "SettingsOutcomes.h"
 
 #include "link/DriverLocation.h"
 
@@ -15,8 +16,17 @@ constexpr int kInstallDriverSlot = 151;
 
 } // namespace
 
+CableAccess::CableAccess()
+{
+    started_.start();
+}
+
 std::optional<ExitCode> CableAccess::bind(const Console& console, const ParsedArguments& arguments)
 {
+    if (arguments.has(QStringLiteral("--trace"))) {
+        if (const std::optional<ExitCode> failure = startTrace(console, arguments.value(QStringLiteral("--trace"))))
+            return failure;
+    }
     const std::optional<QString> named =
         arguments.has(QStringLiteral("--driver")) ? std::optional(arguments.value(QStringLiteral("--driver"))) : std::nullopt;
     const QString library = chosenDriverLibrary(named, QCoreApplication::applicationDirPath());
@@ -36,6 +46,21 @@ std::optional<ExitCode> CableAccess::bind(const Console& console, const ParsedAr
         return console.fail(ExitCode::kNoCable, console.text(CliText::kDriverIncomplete).arg(shown, load.detail),
                             console.text(CliText::kNameDriver));
     }
+    return std::nullopt;
+}
+
+std::optional<ExitCode> CableAccess::startTrace(const Console& console, const QString& path)
+{
+    std::variant<DriverTrace, FileFailure> created = DriverTrace::create(path, started_);
+    if (const auto* failure = std::get_if<FileFailure>(&created))
+        return failSaving(console, path, *failure);
+    trace_.emplace(std::move(std::get<DriverTrace>(created)));
+    link.setCallTrace([this, &console, path](const DriverCall& call) {
+        const bool failedBefore = trace_->failure().has_value();
+        trace_->record(call);
+        if (!failedBefore && trace_->failure())
+            console.warn(console.text(CliText::kCannotWrite).arg(QDir::toNativeSeparators(path), trace_->failure()->reason));
+    });
     return std::nullopt;
 }
 

@@ -36,4 +36,5 @@ private slots:
     void failuresOverTheWireReadClearly_data();
     void failuresOverTheWireReadClearly();
     void cableGoneAndBackBetweenCommands();
+    void velinorReadsAndWritesOverTheWire();
 };

@@ -4,10 +4,16 @@
 
 #include "BoxText.h"
 #include "MessageBoxLog.h"
+#include "FakeSysfs.h"
+#include "WireProgram.h"
 #include "WireSession.h"
 #include "link/FtErrorText.h"
 
 #include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velinor;
@@ -139,4 +145,36 @@ void CableTest::cableGoneAndBackBetweenCommands()
     QCOMPARE(boxes.texts().size(), 1);
     QCOMPARE(session.statusLine(), session.text(169) + QStringLiteral("Nona"));
     QVERIFY(endedCleanly(form));
+}
+
+// velinor on the Linux cable driver, the same module on the far end: a file made, written with
+// a read-back, and read again.
+void CableTest::velinorReadsAndWritesOverTheWire()
+{
+    WireProgram wire;
+    QVERIFY(wire.start(QStringLiteral("hexa"), {}));
+    FakeSysfs sysfs;
+    sysfs.addPort(QStringLiteral("ttyUSB0"), QStringLiteral("0403"), QStringLiteral("TARVELKESTO"), wire.linkPath());
+    sysfs.pointDriverHere();
+    QTemporaryDir folder;
+    const auto velinor = [&](const QStringList& arguments) {
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.start(QStringLiteral(VELINOR_PROGRAM), QStringList{"--driver", KESTO_TTY_LIBRARY} + arguments);
+        if (!process.waitForFinished(30000))
+            process.kill();
+        process.waitForFinished();
+        return std::make_pair(process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()));
+    };
+
+    const auto made = velinor({"set", "hexa.kesto", "--panel", "hexa", "--from", "101"});
+    QCOMPARE(made.first, 0);
+    const auto written = velinor({"write", "hexa.kesto", "--verify"});
+    QCOMPARE(written.second, QStringLiteral("Wrote the hexa panel of hexa.kesto to the module Hexa (code 6) and verified "
+                                            "it by reading it back.\n"));
+    QCOMPARE(written.first, 0);
+    const auto read = velinor({"read", "--json"});
+    QCOMPARE(read.first, 0);
+    QCOMPARE(QJsonDocument::fromJson(read.second.toUtf8()).object().value("buttons").toObject(),
+             QJsonObject({{"1", 101}, {"2", 102}, {"3", 103}, {"4", 104}, {"5", 105}, {"6", 106}}));
 }

@@ -38,6 +38,8 @@ private slots:
     void backupHoldsWhatTheModuleHeld();
     void interruptedWriteSaysWhatTheModuleHolds_data();
     void interruptedWriteSaysWhatTheModuleHolds();
+    void seriesWritesEachNewModuleWithItsStep();
+    void seriesEndsCleanlyOnCtrlCBetweenModules();
 
     // show
     void showPrintsEveryPanel();

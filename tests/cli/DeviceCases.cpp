@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <cstdio>
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #endif
@@ -280,6 +282,75 @@ void CliTest::interruptedWriteSaysWhatTheModuleHolds()
     QCOMPARE(run.exitCode, 130);
     QCOMPARE(run.err, QStringLiteral("velinor: ") + error);
     QCOMPARE(contentOf(trace).count(" FT_Close "), contentOf(trace).count(" FT_OpenEx ")); // the link closed
+#else
+    QSKIP("Ctrl-C is sent to a process only on Unix here");
+#endif
+}
+
+void CliTest::seriesWritesEachNewModuleWithItsStep()
+{
+#ifdef Q_OS_UNIX
+    // A module is plugged in by naming it in the plug file; renamed over it in one step, so that
+    // the simulator never sees the file half written.
+    const QString plug = folder_.filePath("plug");
+    const auto plugIn = [&](const QByteArray& module) {
+        const QString next = plug + QStringLiteral(".next");
+        return writeFile(next, module) && std::rename(qPrintable(next), qPrintable(plug)) == 0;
+    };
+    const QString trace = folder_.filePath("series-trace.txt");
+    QFile::remove(trace);
+    QVERIFY(plugIn("deka-s"));
+    QProcess velinor;
+    startVelinor(velinor, folder_.path(), {"write", "good.kesto", "--each", "--step", "10"}, "C",
+                 simulatedModule() << QStringLiteral("KESTO_SIM_PLUG_FILE=") + plug
+                                   << QStringLiteral("KESTO_SIM_TRACE=") + trace);
+    QString out;
+    const auto lineFor = [&](int number) {
+        return QTest::qWaitFor([&] {
+            out += QString::fromUtf8(velinor.readAllStandardOutput());
+            return out.contains(QStringLiteral("Module %1:").arg(number));
+        }, 20000);
+    };
+    QVERIFY(lineFor(1));
+    QVERIFY(plugIn("nona"));
+    QVERIFY(lineFor(2));
+    QVERIFY(plugIn("hexa"));
+    QVERIFY(lineFor(3));
+    // The fourth module's numbers would pass 255: the series ends before anything reaches it.
+    QVERIFY(plugIn("deka"));
+    const VelinorRun run = finishedRun(velinor);
+    out += run.out;
+
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(out, QStringLiteral("Module 1: Deka-S (code 10) written: 1=201 2=202 3=203 4=204 5=205 6=206 7=207 8=208 "
+                                 "9=209 10=255\n"
+                                 "Module 2: Nona (code 9) written: 1=41 2=42 3=43 4=44 5=off 6=46 7=47 8=48 9=49\n"
+                                 "Module 3: Hexa (code 6) written: 1=41 2=42 3=43 4=44 5=45 6=46\n"));
+    QCOMPARE(run.err, QStringLiteral("velinor: Waiting for a module; Ctrl-C ends the series.\n"
+                                     "velinor: Module 4 would get apartment numbers above 255; nothing was written to "
+                                     "it. The series ends after 3 modules.\n"));
+    QCOMPARE(dataBytesWritten(trace).toHex(' '),
+             QByteArray("0a c9 ca cb cc cd ce cf d0 d1 ff 09 29 2a 2b 2c 00 2e 2f 30 31 00 06 29 2a 2b 2c 2d 2e 00 00 00 00"));
+#else
+    QSKIP("the plug file is renamed over and the series ended with Ctrl-C only on Unix here");
+#endif
+}
+
+void CliTest::seriesEndsCleanlyOnCtrlCBetweenModules()
+{
+#ifdef Q_OS_UNIX
+    QProcess velinor;
+    startVelinor(velinor, folder_.path(), {"write", "good.kesto", "--each"}, "C", simulatedModule("duo"));
+    QString out;
+    QVERIFY(QTest::qWaitFor([&] {
+        out += QString::fromUtf8(velinor.readAllStandardOutput());
+        return out.contains(QStringLiteral("Module 1:"));
+    }, 20000));
+    ::kill(pid_t(velinor.processId()), SIGINT);
+    const VelinorRun run = finishedRun(velinor);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(out + run.out, QStringLiteral("Module 1: Duo (code 2) written: 1=11 2=off\n"));
+    QVERIFY2(run.err.endsWith(QStringLiteral("velinor: Series ended: 1 modules written.\n")), qPrintable(run.err));
 #else
     QSKIP("Ctrl-C is sent to a process only on Unix here");
 #endif
