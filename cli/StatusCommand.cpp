@@ -3,6 +3,8 @@
 #include "Commands.h"
 #include "DeviceOutcomes.h"
 
+#include "files/SettingsFields.h"
+
 #include <QJsonDocument>
 
 namespace velinor::cli {
@@ -25,7 +27,7 @@ void printStatus(const Console& console, const FoundModule& found)
 {
     const bool moduleFound = found.search == ModuleSearch::kFound || found.search == ModuleSearch::kModuleWithoutPanel;
     if (console.json()) {
-        const QJsonObject status{{QStringLiteral("schema"), QStringLiteral("velinor/1")},
+        const QJsonObject status{{QStringLiteral("schema"), kSettingsSchema},
                                  {QStringLiteral("cable"), cableWord(found.search)},
                                  {QStringLiteral("module"),
                                   moduleFound ? QJsonValue(moduleObject(found.identification.result)) : QJsonValue()}};
