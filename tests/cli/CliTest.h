@@ -39,6 +39,7 @@ private slots:
     void interruptedWriteSaysWhatTheModuleHolds_data();
     void interruptedWriteSaysWhatTheModuleHolds();
     void seriesWritesEachNewModuleWithItsStep();
+    void seriesEndsCleanlyOnCtrlCBetweenModules_data();
     void seriesEndsCleanlyOnCtrlCBetweenModules();
 
     // show

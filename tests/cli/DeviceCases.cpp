@@ -336,20 +336,32 @@ void CliTest::seriesWritesEachNewModuleWithItsStep()
 #endif
 }
 
+void CliTest::seriesEndsCleanlyOnCtrlCBetweenModules_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("moduleLine");
+    QTest::newRow("text") << QStringList{} << QStringLiteral("Module 1: Duo (code 2) written: 1=11 2=off\n");
+    QTest::newRow("json") << QStringList{"--json"}
+                          << QStringLiteral(R"({"buttons":{"1":11,"2":null},"module":{"code":2,"kind":"Duo","panel":"duo"},)"
+                                            R"("number":1,"schema":"velinor/1"})" "\n");
+}
+
 void CliTest::seriesEndsCleanlyOnCtrlCBetweenModules()
 {
 #ifdef Q_OS_UNIX
+    QFETCH(QStringList, options);
+    QFETCH(QString, moduleLine);
     QProcess velinor;
-    startVelinor(velinor, folder_.path(), {"write", "good.kesto", "--each"}, "C", simulatedModule("duo"));
+    startVelinor(velinor, folder_.path(), QStringList{"write", "good.kesto", "--each"} + options, "C", simulatedModule("duo"));
     QString out;
     QVERIFY(QTest::qWaitFor([&] {
         out += QString::fromUtf8(velinor.readAllStandardOutput());
-        return out.contains(QStringLiteral("Module 1:"));
+        return out.endsWith(QLatin1Char('\n'));
     }, 20000));
     ::kill(pid_t(velinor.processId()), SIGINT);
     const VelinorRun run = finishedRun(velinor);
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(out + run.out, QStringLiteral("Module 1: Duo (code 2) written: 1=11 2=off\n"));
+    QCOMPARE(out + run.out, moduleLine);
     QVERIFY2(run.err.endsWith(QStringLiteral("velinor: Series ended: 1 modules written.\n")), qPrintable(run.err));
 #else
     QSKIP("Ctrl-C is sent to a process only on Unix here");
