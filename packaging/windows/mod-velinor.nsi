@@ -79,15 +79,14 @@ Section "Install"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}\$(SimulatorShortcut).lnk" "$INSTDIR\mod-velinor.exe" "--driver kesto-sim.dll"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}\README.lnk" "$INSTDIR\README.txt"
 
-    ; Settings files, under both suffixes the program saves them with, carry the program's name and picture.
+    ; Settings files, under both suffixes the program saves them with, are named as the program's.
+    ; No "open" action yet: the program does not take a file on its command line.
     WriteRegStr HKLM "Software\Classes\.kesto" "" "${FILE_TYPE}"
     WriteRegStr HKLM "Software\Classes\.velinor" "" "${FILE_TYPE}"
     WriteRegStr HKLM "Software\Classes\${FILE_TYPE}" "" "$(SettingsFileType)"
-    WriteRegStr HKLM "Software\Classes\${FILE_TYPE}\DefaultIcon" "" "$INSTDIR\mod-velinor.exe,0"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\mod-velinor.exe"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
