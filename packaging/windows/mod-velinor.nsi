@@ -2,12 +2,12 @@
 ;   makensis -DVERSION=1.2.0.2 -DSTAGE=<folder with the files> -DOUTFILE=<setup.exe> mod-velinor.nsi
 ; Installs for every user of the computer into Program Files\Mod Velinor. Unsigned.
 
-Unicode true
+; A 64-bit installer for a 64-bit program: it sees the 64-bit Program Files and registry itself.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define PRODUCT "Mod Velinor"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
@@ -53,16 +53,7 @@ LangString SettingsFileType ${LANG_ENGLISH} "Mod Velinor module settings"
 LangString SettingsFileType ${LANG_GERMAN} "Mod Velinor Moduleinstellungen"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} needs 64-bit Windows."
-        Abort
-    ${EndIf}
-    SetRegView 64
     !insertmacro MUI_LANGDLL_DISPLAY
-FunctionEnd
-
-Function un.onInit
-    SetRegView 64
 FunctionEnd
 
 Section "Install"
