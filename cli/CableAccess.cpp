@@ -59,7 +59,7 @@ std::optional<ExitCode> CableAccess::startTrace(const Console& console, const QS
         const bool failedBefore = trace_->failure().has_value();
         trace_->record(call);
         if (!failedBefore && trace_->failure())
-            console.warn(console.text(CliText::kCannotWrite).arg(QDir::toNativeSeparators(path), trace_->failure()->reason));
+            console.warn(console.text(CliText::kCannotWrite).arg(QDir::toNativeSeparators(path), systemReason(trace_->failure()->reason)));
     });
     return std::nullopt;
 }

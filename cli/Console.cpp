@@ -14,6 +14,14 @@ void write(std::FILE* stream, const QByteArray& bytes)
 
 } // namespace
 
+QString systemReason(const QString& reason)
+{
+    QString words = reason.trimmed();
+    if (words.endsWith(QLatin1Char('.')))
+        words.chop(1);
+    return words;
+}
+
 Console::Console(int language, bool json) : json_(json)
 {
     table_.Wczytaj_WJ_do_tablicy();

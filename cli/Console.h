@@ -10,6 +10,10 @@
 
 namespace velinor::cli {
 
+// The system's words for a failed file operation, set inside a sentence of velinor's own: without
+// the full stop that Windows ends them with.
+QString systemReason(const QString& reason);
+
 // What every command speaks through: the language and --json chosen, the program's text table,
 // standard output for results and one line on standard error for a failure.
 class Console {

@@ -48,7 +48,7 @@ ExitCode failLoading(const Console& console, const QString& path, const LoadedSe
     case SettingsLoadProblem::kNone:
         break;
     case SettingsLoadProblem::kCannotRead:
-        return console.fail(ExitCode::kFileError, console.text(CliText::kCannotRead).arg(shownPath, loaded.failure->reason),
+        return console.fail(ExitCode::kFileError, console.text(CliText::kCannotRead).arg(shownPath, systemReason(loaded.failure->reason)),
                             console.text(CliText::kCheckReadable));
     case SettingsLoadProblem::kOtherDevice:
         return console.fail(ExitCode::kFileError, shownPath + QStringLiteral(": ") + console.slot(kOtherDeviceSlot), choose);
@@ -66,7 +66,7 @@ ExitCode failLoading(const Console& console, const QString& path, const LoadedSe
 ExitCode failSaving(const Console& console, const QString& path, const FileFailure& failure)
 {
     return console.fail(ExitCode::kFileError,
-                        console.text(CliText::kCannotWrite).arg(QDir::toNativeSeparators(path), failure.reason),
+                        console.text(CliText::kCannotWrite).arg(QDir::toNativeSeparators(path), systemReason(failure.reason)),
                         console.text(CliText::kCheckWritable));
 }
 

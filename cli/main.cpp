@@ -3,8 +3,21 @@
 
 #include <QCoreApplication>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#endif
+
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_WIN
+    // velinor writes exactly the bytes it means; in text mode Windows would put "\r" before each "\n",
+    // and a saved settings file or JSON piped through stdout would change.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     QCoreApplication application(argc, argv);
     return velinor::cli::runVelinor(application.arguments().mid(1), qEnvironmentVariable("LANG"));
 }

@@ -11,6 +11,20 @@ const QString kCorrectFile = QStringLiteral(" Correct the file; nothing was writ
 const QString kChooseFile =
     QStringLiteral(" Choose a settings file saved by Mod Velinor, or a JSON or CSV file of velinor.\n");
 
+// What the system says when it cannot open a file that is not there, or one in a folder that is
+// not there, as velinor sets it in its sentence: without a full stop of its own.
+QString missingFileReason(const QString& relativePath, QIODevice::OpenMode mode)
+{
+    const QTemporaryDir folder;
+    QFile file(folder.filePath(relativePath));
+    if (file.open(mode))
+        return QStringLiteral("<%1 could be opened>").arg(relativePath);
+    QString reason = file.errorString();
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
+}
+
 QJsonObject withPanelButton(QJsonObject json, const QString& panel, const QString& button, const QJsonValue& value)
 {
     QJsonObject panels = json.value("panels").toObject();
@@ -163,14 +177,16 @@ void CliTest::failureSaysWhatAndWhatToDo_data()
         "other-version.kesto: This program can open settings files only for v1.x." + kChooseFile);
     row("empty file", {"set", "empty.kesto", "--from", "5"}, 8,
         "empty.kesto: Settings file can not be read, because it is intended for another device." + kChooseFile);
+    // The system's own words for the reason, and its own separators in the path.
+    const QString noFile = missingFileReason("absent.kesto", QIODevice::ReadOnly);
+    const QString noFolder = missingFileReason("absent/out.json", QIODevice::WriteOnly);
+    const QString checkWritable = " Check that the folder exists and that you may write there; nothing was written.\n";
     row("input that is not there", {"convert", "absent.kesto", "out.json"}, 8,
-        "Cannot read absent.kesto: No such file or directory. Check the file's name and that you may read it.\n");
+        "Cannot read absent.kesto: " + noFile + ". Check the file's name and that you may read it.\n");
     row("output under a folder that is not there", {"convert", "good.kesto", "absent/out.json"}, 8,
-        "Cannot write absent/out.json: No such file or directory. "
-        "Check that the folder exists and that you may write there; nothing was written.\n");
+        "Cannot write " + QDir::toNativeSeparators("absent/out.json") + ": " + noFolder + "." + checkWritable);
     row("set into a folder that is not there", {"set", "good.kesto", "--from", "3", "-o", "absent/out.kesto"}, 8,
-        "Cannot write absent/out.kesto: No such file or directory. "
-        "Check that the folder exists and that you may write there; nothing was written.\n");
+        "Cannot write " + QDir::toNativeSeparators("absent/out.kesto") + ": " + noFolder + "." + checkWritable);
 
     // Languages: the option, LANG, and the text table's own text
     row("Polish by option", {"--lang", "pl", "set", "out.kesto", "--panel", "duo", "--button", "3=5"}, 2,

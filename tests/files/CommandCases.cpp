@@ -271,7 +271,7 @@ void FilesTest::failedWriteKeepsTheOldFile()
     QVERIFY(!boxes.boxes.isEmpty());
     const MessageBoxLog::Shown error = boxes.boxes.last();
     QCOMPARE(error.icon, QMessageBox::Critical);
-    QVERIFY2(error.text.startsWith(QStringLiteral("Cannot ")) && error.text.contains(QLatin1Char('"') + target + QLatin1Char('"')),
+    QVERIFY2(error.text.startsWith(QStringLiteral("Cannot ")) && error.text.contains(QLatin1Char('"') + QDir::toNativeSeparators(target) + QLatin1Char('"')),
              qPrintable(error.text));
     QVERIFY2(!error.text.endsWith(QStringLiteral("\". ")), qPrintable(error.text)); // the system's reason follows
     QCOMPARE(contentOf(old), oldContent);

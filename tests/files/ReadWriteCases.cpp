@@ -275,7 +275,11 @@ void FilesTest::fileThatCannotBeOpenedChangesNothing()
 
     QVERIFY(error.seen);
     QCOMPARE(error.icon, QMessageBox::Critical);
-    QVERIFY2(error.text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)), qPrintable(error.text));
-    QVERIFY2(error.text.contains(QStringLiteral("No such file")), qPrintable(error.text));
+    QVERIFY2(error.text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(path))),
+             qPrintable(error.text));
+    // The system's own words for a file that is not there.
+    QFile gone(path);
+    QVERIFY(!gone.open(QIODevice::ReadOnly));
+    QVERIFY2(error.text.contains(gone.errorString()), qPrintable(error.text));
     QVERIFY(stateOf(form) == before);
 }

@@ -51,6 +51,14 @@ MemoChoice openThroughMenu(InfoWindowsFixture& start, const QString& window)
     return choice;
 }
 
+// Windows prints through its own print dialog, which no test can fill in (and which wants one of
+// the system's printers): printing is tried where Qt draws the dialog.
+#ifdef Q_OS_WIN
+#define SKIP_WHERE_THE_SYSTEM_DRAWS_THE_PRINT_DIALOG() QSKIP("Windows shows its own print dialog, which a test cannot fill in")
+#else
+#define SKIP_WHERE_THE_SYSTEM_DRAWS_THE_PRINT_DIALOG()
+#endif
+
 QStringList wordsOf(const QString& text)
 {
     return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
@@ -279,6 +287,7 @@ void InfoTest::printingPrintsTheMemoOfTheLanguage_data()
 
 void InfoTest::printingPrintsTheMemoOfTheLanguage()
 {
+    SKIP_WHERE_THE_SYSTEM_DRAWS_THE_PRINT_DIALOG();
     QFETCH(QString, window);
     QFETCH(int, language);
     QFETCH(QStringList, printed);
@@ -301,6 +310,7 @@ void InfoTest::printingPrintsTheMemoOfTheLanguage()
 
 void InfoTest::printingTwicePrintsTheSameTextTwice()
 {
+    SKIP_WHERE_THE_SYSTEM_DRAWS_THE_PRINT_DIALOG();
     InfoWindowsFixture start(kEnglish);
     start.window("O_USB")->show();
     QTemporaryDir folder;
@@ -318,6 +328,7 @@ void InfoTest::printingTwicePrintsTheSameTextTwice()
 
 void InfoTest::cancelledPrintDialogPrintsNothing()
 {
+    SKIP_WHERE_THE_SYSTEM_DRAWS_THE_PRINT_DIALOG();
     InfoWindowsFixture start(kPolish);
     start.window("Form_Help")->show();
     QTemporaryDir folder;
@@ -337,6 +348,7 @@ void InfoTest::cancelledPrintDialogPrintsNothing()
 
 void InfoTest::longTextGoesOnAsManyPagesAsItNeeds()
 {
+    SKIP_WHERE_THE_SYSTEM_DRAWS_THE_PRINT_DIALOG();
     QTemporaryDir folder;
     QPrinter printer;
     printer.setOutputFileName(folder.filePath("long.pdf"));

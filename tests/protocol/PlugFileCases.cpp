@@ -25,7 +25,8 @@ bool plug(const QString& path, const QString& text, int step)
     if (text == kRemoved)
         return QFile::remove(path);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toLatin1() + '\n') < 0)
+    // Written out before the time is set, which a later write would overwrite.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toLatin1() + '\n') < 0 || !file.flush())
         return false;
     const QDateTime written = QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC).addSecs(step);
     return file.setFileTime(written, QFileDevice::FileModificationTime);

@@ -3,6 +3,7 @@
 #include "lang/TextTable.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 
 namespace velinor {
@@ -27,6 +28,13 @@ QString localeName(int language)
     }
 }
 
+// Qt's translations folder, or the copies the program carries where Qt is built into it (Windows).
+QString qtTranslationsFolder()
+{
+    const QString carried = QStringLiteral(":/qt-translations");
+    return QDir(carried).exists() ? carried : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
 } // namespace
 
 StandardTexts::~StandardTexts()
@@ -41,7 +49,7 @@ bool StandardTexts::apply(int language)
     if (locale.isEmpty())
         return false;
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral("qtbase_") + locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!translator->load(QStringLiteral("qtbase_") + locale, qtTranslationsFolder()))
         return false;
     QCoreApplication::installTranslator(translator.get());
     translator_ = std::move(translator);
