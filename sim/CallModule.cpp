@@ -91,8 +91,11 @@ void CallModule::takeData(std::uint8_t byte, double atMs, double byteMs)
     data_.push_back(byte);
     if (data_.size() < block_.size())
         return;
-    if (!behaviour_.forgetWrite)
-        std::copy(data_.begin(), data_.end(), block_.begin());
+    if (!behaviour_.forgetWrite) {
+        const std::size_t stored = behaviour_.partWrite < 0 ? data_.size()
+                                                            : std::min(data_.size(), std::size_t(behaviour_.partWrite));
+        std::copy_n(data_.begin(), stored, block_.begin());
+    }
     data_.clear();
     inDataPhase_ = false;
     dataAcknowledged_ = false;

@@ -111,6 +111,20 @@ KESTO_SIM_EXPORT void kesto_sim_set_ack_at_read(int k)
     simulator().changeBehaviour([k](ModuleBehaviour& b) { b.ackAtRead = k; });
 }
 
+KESTO_SIM_EXPORT void kesto_sim_set_forget_write(int on)
+{
+    simulator().changeBehaviour([on](ModuleBehaviour& b) { b.forgetWrite = on != 0; });
+}
+
+KESTO_SIM_EXPORT void kesto_sim_set_part_write(int n)
+{
+    if (n < -1) {
+        reportBadArgument("kesto_sim_set_part_write", n);
+        return;
+    }
+    simulator().changeBehaviour([n](ModuleBehaviour& b) { b.partWrite = n; });
+}
+
 KESTO_SIM_EXPORT void kesto_sim_set_garbage(int on)
 {
     simulator().changeBehaviour([on](ModuleBehaviour& b) { b.garbage = on != 0; });

@@ -14,6 +14,7 @@ struct ModuleBehaviour {
     bool garbage = false;        // every reply is made of 0x55 bytes
     int ackAtRead = 1;           // written data acknowledged at this FT_Read after it; 0 never
     bool forgetWrite = false;    // acknowledges written data but keeps its old block
+    int partWrite = -1;          // stores only this many bytes of written data, the rest of the block kept; -1 all
 };
 
 } // namespace velinor::sim

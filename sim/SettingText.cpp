@@ -67,6 +67,8 @@ bool takeBehaviourItem(BehaviourSetting& setting, std::string_view item)
         return false;
     if (name == "ack-at")
         behaviour.ackAtRead = static_cast<int>(*number);
+    else if (name == "part-write")
+        behaviour.partWrite = static_cast<int>(*number);
     else if (name == "pull-after")
         setting.pullAfterBytes = *number;
     else

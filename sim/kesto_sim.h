@@ -40,6 +40,8 @@ void kesto_sim_set_refuse_read(int on);        // answers a read-block frame wit
 void kesto_sim_set_refuse_write(int on);       // answers a write-block frame with 0xFC
 void kesto_sim_set_short_reply(int on);        // a block reply loses its last byte
 void kesto_sim_set_ack_at_read(int k);         // acknowledges written data at the k-th read (default 1; 0 never)
+void kesto_sim_set_forget_write(int on);       // acknowledges written data but keeps its old block
+void kesto_sim_set_part_write(int n);          // stores only the first n bytes of written data (-1 all, the default)
 void kesto_sim_set_garbage(int on);            // answers every frame with bytes that are no marker
 void kesto_sim_pull_after_bytes(long n);       // the cable vanishes after n bytes from the PC (-1 never)
 // A write that would go past the n-th byte passes only the bytes up to it and answers

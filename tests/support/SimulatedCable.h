@@ -22,7 +22,7 @@ inline void resetSimulatorOnVirtualClock()
 }
 
 // Sets the simulated module up from a short description, as tables of cases give it: a comma
-// list of silent, rts, refuse-read, refuse-write, short, garbage, no-ack, ack-at=K,
+// list of silent, rts, refuse-read, refuse-write, short, garbage, no-ack, ack-at=K, forget-write, part-write=N,
 // ignore=FIRST:COUNT, identity=CODE, block0=BYTE, cable=absent|held, pull-after=N.
 inline void playModule(const QString& description)
 {
@@ -45,6 +45,10 @@ inline void playModule(const QString& description)
             kesto_sim_set_ack_at_read(0);
         else if (name == QLatin1String("ack-at"))
             kesto_sim_set_ack_at_read(value.toInt());
+        else if (name == QLatin1String("forget-write"))
+            kesto_sim_set_forget_write(1);
+        else if (name == QLatin1String("part-write"))
+            kesto_sim_set_part_write(value.toInt());
         else if (name == QLatin1String("ignore"))
             kesto_sim_ignore_frames(value.section(QLatin1Char(':'), 0, 0).toInt(), value.section(QLatin1Char(':'), 1).toInt());
         else if (name == QLatin1String("identity"))
