@@ -93,17 +93,16 @@ ExitCode writeSeries(const Console& console, CableLink& link, const SettingsFile
             continue;
         }
         if (options.verify) {
-            BasicDataBlock readBack{};
-            const TransactionResult read = command.readBlock(readBack);
+            const ReadBack readBack = command.readBack(*block, moduleCode);
             if (interrupted())
                 return failInterrupted(console, InterruptedAt::kAfterWriting);
-            if (read != kDone) {
-                lastFailure = failRead(console, read);
+            if (readBack.result != kDone) {
+                lastFailure = failRead(console, readBack.result);
                 continue;
             }
-            if (!differingButtons(readBack, *block, moduleCode).empty()) {
-                lastFailure = failVerify(console, readBack, *block, moduleCode);
-                last.block = readBack;
+            if (!readBack.holdsWritten) {
+                lastFailure = failVerify(console, readBack.block, *block, moduleCode);
+                last.block = readBack.block;
                 continue;
             }
         }

@@ -8,7 +8,6 @@
 #include "SettingsOutcomes.h"
 
 #include "files/SettingsFileEditing.h"
-#include "settings/BlockTransfers.h"
 #include "settings/CallNumbers.h"
 #include "settings/ModuleKinds.h"
 #include "settings/PanelKeys.h"
@@ -26,13 +25,12 @@ const QString kBackup = QStringLiteral("--backup");
 const QString kEach = QStringLiteral("--each");
 const QString kStep = QStringLiteral("--step");
 
-// The read that comes before or after the write; a failure is told and ends the command.
-std::optional<ExitCode> readModuleBlock(const Console& console, DeviceCommand& command, BasicDataBlock& block,
-                                        InterruptedAt ifInterrupted)
+// The read of the backup, before the write; a failure is told and ends the command.
+std::optional<ExitCode> readModuleBlock(const Console& console, DeviceCommand& command, BasicDataBlock& block)
 {
     const TransactionResult result = command.readBlock(block);
     if (interrupted())
-        return failInterrupted(console, ifInterrupted);
+        return failInterrupted(console, InterruptedAt::kBeforeWriting);
     if (result != kDone)
         return failRead(console, result);
     return std::nullopt;
@@ -74,7 +72,7 @@ ExitCode writeOnce(const Console& console, const ParsedArguments& arguments, con
     const QString backup = arguments.value(kBackup);
     if (!backup.isEmpty()) {
         BasicDataBlock held{};
-        if (const std::optional<ExitCode> failure = readModuleBlock(console, command, held, InterruptedAt::kBeforeWriting))
+        if (const std::optional<ExitCode> failure = readModuleBlock(console, command, held))
             return *failure;
         const SettingsFormat format = formatForName(backup).value_or(SettingsFormat::kSettingsFile);
         if (const std::optional<FileFailure> failure =
@@ -91,11 +89,13 @@ ExitCode writeOnce(const Console& console, const ParsedArguments& arguments, con
 
     const bool verify = arguments.has(kVerify);
     if (verify) {
-        BasicDataBlock readBack{};
-        if (const std::optional<ExitCode> failure = readModuleBlock(console, command, readBack, InterruptedAt::kAfterWriting))
-            return *failure;
-        if (!differingButtons(readBack, written, moduleCode).empty())
-            return failVerify(console, readBack, written, moduleCode);
+        const ReadBack readBack = command.readBack(written, moduleCode);
+        if (interrupted())
+            return failInterrupted(console, InterruptedAt::kAfterWriting);
+        if (readBack.result != kDone)
+            return failRead(console, readBack.result);
+        if (!readBack.holdsWritten)
+            return failVerify(console, readBack.block, written, moduleCode);
     }
     reportWritten(console, moduleCode, arguments.positionals[0], backup, verify);
     return ExitCode::kDone;

@@ -24,6 +24,22 @@ constexpr std::array kRows = {
                "The connected module is %1, but the chosen panel is %2.\r\nWrite the settings of the %3 panel to the module?",
                "Das angeschlossene Modul ist %1, ausgewählt ist aber das Panel %2.\r\n"
                "Die Einstellungen des Panels %3 in das Modul schreiben?"},
+    OwnTextRow{OwnText::kIdentifyingModule, "Rozpoznawanie modułu…", "Identifying the module…", "Modul wird erkannt…"},
+    OwnTextRow{OwnText::kReadingAttempt, "Odczyt, próba %1 z %2…", "Reading, attempt %1 of %2…",
+               "Lesen, Versuch %1 von %2…"},
+    OwnTextRow{OwnText::kWritingAttempt, "Zapis, próba %1 z %2…", "Writing, attempt %1 of %2…",
+               "Schreiben, Versuch %1 von %2…"},
+    OwnTextRow{OwnText::kReadingBackAttempt, "Odczyt kontrolny, próba %1 z %2…", "Reading back, attempt %1 of %2…",
+               "Zurücklesen, Versuch %1 von %2…"},
+    OwnTextRow{OwnText::kModuleHoldsNewSettings, "Odczyt kontrolny: moduł ma zapisane nowe ustawienia.",
+               "Read back: the module holds the new settings.",
+               "Zurückgelesen: Das Modul enthält die neuen Einstellungen."},
+    OwnTextRow{OwnText::kModuleHoldsOldSettings, "Odczyt kontrolny: moduł ma nadal swoje poprzednie ustawienia.",
+               "Read back: the module still holds its old settings.",
+               "Zurückgelesen: Das Modul enthält noch seine alten Einstellungen."},
+    OwnTextRow{OwnText::kModuleHoldsOtherSettings, "Odczyt kontrolny: moduł ma inne ustawienia niż nowe.",
+               "Read back: the module holds other settings than the new ones.",
+               "Zurückgelesen: Das Modul enthält andere Einstellungen als die neuen."},
 };
 
 } // namespace

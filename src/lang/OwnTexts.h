@@ -12,6 +12,13 @@ enum class OwnText {
     kLanguageNotSaved, // the language choice cannot be kept; the INI file's path and the system's reason follow
     kWriteOtherPanel, // asked before writing a module from another panel than the one chosen: %1 the module
                       // found, %2 the panel chosen, %3 the panel that would be written
+    kIdentifyingModule, // the status line while the module on the cable is identified
+    kReadingAttempt, // the status line while the settings are read: %1 the attempt, %2 how many there may be
+    kWritingAttempt, // the same while they are written
+    kReadingBackAttempt, // the same while they are read back after a write that was not acknowledged
+    kModuleHoldsNewSettings, // added to the box of such a write: the read-back shows the new settings
+    kModuleHoldsOldSettings, // ... the settings it held before the write
+    kModuleHoldsOtherSettings, // ... neither the new ones nor, as far as they were read, its old ones
 };
 
 QString ownText(OwnText text, int Nr_Jezyka);

@@ -15,11 +15,14 @@ constexpr int kBeforeRepeatedWriteMs = 10;
 
 } // namespace
 
-int readSettingsBlock(CableLink& link, BasicDataBlock& Dane_Podstawowe)
+int readSettingsBlock(CableLink& link, BasicDataBlock& Dane_Podstawowe, const AttemptReport& report)
 {
     int result = kNoValidReply;
-    for (int attempt = 0; attempt < kTransactionAttempts && result == kNoValidReply && !link.stopRequested(); ++attempt)
+    for (int attempt = 0; attempt < kTransactionAttempts && result == kNoValidReply && !link.stopRequested(); ++attempt) {
+        if (report)
+            report(attempt + 1, kTransactionAttempts);
         result = D1_Odczytaj_x_Bajtow(link, kSettingsBlock, Dane_Podstawowe);
+    }
     return result;
 }
 
@@ -28,7 +31,7 @@ int writeSettingsBlock(CableLink& link, const BasicDataBlock& Dane_Podstawowe)
     return writeSettingsBlockTracked(link, Dane_Podstawowe).result;
 }
 
-BlockWrite writeSettingsBlockTracked(CableLink& link, const BasicDataBlock& Dane_Podstawowe)
+BlockWrite writeSettingsBlockTracked(CableLink& link, const BasicDataBlock& Dane_Podstawowe, const AttemptReport& report)
 {
     BlockWrite write;
     for (int attempt = 0; attempt < kTransactionAttempts && write.result == kNoValidReply; ++attempt) {
@@ -36,6 +39,8 @@ BlockWrite writeSettingsBlockTracked(CableLink& link, const BasicDataBlock& Dane
             write.stopped = true;
             break;
         }
+        if (report)
+            report(attempt + 1, kTransactionAttempts);
         const WriteTransaction transaction = writeTransaction(link, kSettingsBlock, Dane_Podstawowe);
         write.result = transaction.result;
         write.dataSent = write.dataSent || transaction.dataSent;

@@ -1,6 +1,7 @@
 #include "protocol/DeviceCommand.h"
 
 #include "link/CableLink.h"
+#include "settings/BlockTransfers.h"
 #include "settings/ModuleKinds.h"
 
 namespace velinor {
@@ -17,6 +18,8 @@ FoundModule DeviceCommand::findModule(bool cableSeen)
     FoundModule found;
     if (!cableSeen)
         return found;
+    if (progress_)
+        progress_({CommandStep::kIdentifying, 0, 0});
     found.identification = D1_Otworz_transmisje(link_, cableSeen);
     const int code = found.identification.result;
     if (code == kCableNotOpened)
@@ -45,12 +48,40 @@ FoundModule DeviceCommand::findModule()
 
 TransactionResult DeviceCommand::readBlock(BasicDataBlock& block)
 {
-    return TransactionResult(readSettingsBlock(link_, block));
+    return TransactionResult(readSettingsBlock(link_, block, attemptsOf(CommandStep::kReading)));
 }
 
 BlockWrite DeviceCommand::writeBlock(const BasicDataBlock& block)
 {
-    return writeSettingsBlockTracked(link_, block);
+    return writeSettingsBlockTracked(link_, block, attemptsOf(CommandStep::kWriting));
+}
+
+ReadBack DeviceCommand::readBack(const BasicDataBlock& written, int moduleCode)
+{
+    ReadBack back;
+    back.result = TransactionResult(readSettingsBlock(link_, back.block, attemptsOf(CommandStep::kReadingBack)));
+    back.holdsWritten = back.result == kDone && differingButtons(back.block, written, moduleCode).empty();
+    return back;
+}
+
+CheckedWrite DeviceCommand::writeBlockChecked(const BasicDataBlock& block, int moduleCode)
+{
+    BasicDataBlock old{};
+    const bool oldKnown = readBlock(old) == kDone;
+    CheckedWrite checked{writeBlock(block), std::nullopt};
+    const BlockWrite& write = checked.write;
+    if (write.result != kNoValidReply || !write.dataSent || write.stopped)
+        return checked;
+    const ReadBack back = readBack(block, moduleCode);
+    if (back.result != kDone)
+        return checked;
+    if (back.holdsWritten)
+        checked.held = HeldSettings::kNew;
+    else if (oldKnown && differingButtons(back.block, old, moduleCode).empty())
+        checked.held = HeldSettings::kOld;
+    else
+        checked.held = HeldSettings::kOther;
+    return checked;
 }
 
 FactoryReset DeviceCommand::resetToFactorySettings()
@@ -60,6 +91,13 @@ FactoryReset DeviceCommand::resetToFactorySettings()
     sendFactoryReset(link_);
     link_.Zamknij_USB();
     return FactoryReset::kSent;
+}
+
+AttemptReport DeviceCommand::attemptsOf(CommandStep step) const
+{
+    if (!progress_)
+        return {};
+    return [this, step](int attempt, int attempts) { progress_({step, attempt, attempts}); };
 }
 
 CableState lookAtCable(CableLink& link)

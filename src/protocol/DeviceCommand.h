@@ -5,6 +5,9 @@
 #include "protocol/Transactions.h"
 #include "settings/BasicDataBlock.h"
 
+#include <functional>
+#include <optional>
+
 namespace velinor {
 
 class CableLink;
@@ -30,6 +33,31 @@ enum class FactoryReset {
     kSent,
 };
 
+// The step a command is at, for a front end that shows it while the command runs.
+enum class CommandStep { kIdentifying, kReading, kWriting, kReadingBack };
+struct CommandProgress {
+    CommandStep step = CommandStep::kIdentifying;
+    int attempt = 0;  // from 1; 0 for the identification, which is told once
+    int attempts = 0; // how many there may be
+};
+// Called on the thread that runs the command.
+using ProgressReport = std::function<void(const CommandProgress& progress)>;
+
+// The block read back after a write.
+struct ReadBack {
+    TransactionResult result = kNoValidReply;
+    BasicDataBlock block{};
+    bool holdsWritten = false; // the module's buttons call what was written
+};
+
+// What a module holds after a write that sent its data and got no acknowledgement.
+enum class HeldSettings { kNew, kOld, kOther };
+
+struct CheckedWrite {
+    BlockWrite write;
+    std::optional<HeldSettings> held; // read back after such an ending, when the module answered
+};
+
 // One device command on the cable, the same for the window and velinor: the cable check, the
 // identification with its RTS flip, then the transfers. The link is closed when the
 // command ends, whatever happened, so no path leaves the cable held.
@@ -51,11 +79,24 @@ public:
     // The device view of the block as block 0, with its retries and pauses.
     BlockWrite writeBlock(const BasicDataBlock& block);
 
+    // Reads the block back and compares the buttons of the module with this code.
+    ReadBack readBack(const BasicDataBlock& written, int moduleCode);
+    // writeBlock for an installer who must not be left unsure: the module's block is read first,
+    // and when the write sends its data without being acknowledged the block is read back, to
+    // tell whether the module took the new settings, kept its old ones or holds others. Nothing
+    // is written again.
+    CheckedWrite writeBlockChecked(const BasicDataBlock& block, int moduleCode);
+
     // Opens the cable and sends the reset frame; no identification, no reply.
     FactoryReset resetToFactorySettings();
 
+    void setProgressReport(ProgressReport report) { progress_ = std::move(report); }
+
 private:
+    AttemptReport attemptsOf(CommandStep step) const;
+
     CableLink& link_;
+    ProgressReport progress_;
 };
 
 // One look at the cable, as the connection monitor takes it.

@@ -53,4 +53,13 @@ private slots:
     void factoryReset();
     void monitorStandsStillWhileLocked();
     void installerSessionReadRenumberWriteReadBack();
+
+    // Device commands off the window's thread
+    void silentModuleLetsTheWindowRepaintWhileIdentified();
+    void statusLineTellsTheReadAttempt();
+    void closingDuringACommandWaitsForItsEnd();
+    void unsureWriteIsReadBack_data();
+    void unsureWriteIsReadBack();
+    void commandTellsItsSteps_data();
+    void commandTellsItsSteps();
 };

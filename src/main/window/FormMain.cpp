@@ -110,6 +110,12 @@ void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
 
 void TForm_Main::closeEvent(QCloseEvent* event)
 {
+    // A device command has the cable and its boxes still to show; the window closes after it.
+    if (Blokada_Wlaczona) {
+        closeAfterCommand = true;
+        event->ignore();
+        return;
+    }
     bool CanClose = false;
     FormCloseQuery(CanClose);
     if (!CanClose) {

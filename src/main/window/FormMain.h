@@ -26,6 +26,7 @@ namespace velinor {
 
 class DeviceCommand;
 class ImageList;
+struct CommandProgress;
 class SettingsFileDialog;
 struct FileFailure;
 enum class SortDirection;
@@ -167,6 +168,9 @@ private:
     void showRtsOutcome(const RtsOutcome& outcome);
     void describeModule(const QString& statusPrefix);
     void reportNoSupportedModule();
+    void showProgressOf(DeviceCommand& command);
+    void showCommandProgress(const CommandProgress& progress);
+    void runCommandStep(const std::function<void()>& step);
     void runOnIdentifiedModule(const std::function<void(DeviceCommand& command, int module)>& transfer);
     void writeIdentifiedModule(DeviceCommand& command, int module, int panelOnScreen);
     bool writingOtherPanelConfirmed(int module, int panelOnScreen);
@@ -187,6 +191,7 @@ private:
     bool languageNotSavedTold = false;
     StandardTexts standardTexts;
     bool hourglassShown = false;
+    bool closeAfterCommand = false; // the window was closed while a device command ran
     int pageShown = 0;
 
     // Controls that the window's own code works with; the rest are found by name.

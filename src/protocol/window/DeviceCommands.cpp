@@ -10,11 +10,33 @@
 #include <QApplication>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace velinor {
 
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
+
+OwnText heldText(HeldSettings held)
+{
+    switch (held) {
+    case HeldSettings::kNew:
+        return OwnText::kModuleHoldsNewSettings;
+    case HeldSettings::kOld:
+        return OwnText::kModuleHoldsOldSettings;
+    case HeldSettings::kOther:
+        break;
+    }
+    return OwnText::kModuleHoldsOtherSettings;
+}
+
+// What the read-back after an unacknowledged write found, as a line of its own; nothing when the
+// module did not answer it.
+QString heldLine(const std::optional<HeldSettings>& held, int language)
+{
+    return held ? kBreak + ownText(heldText(*held), language) : QString();
+}
 
 } // namespace
 
@@ -35,7 +57,9 @@ void TForm_Main::Button_Resetuj_CentraleClick()
 
 void TForm_Main::D1_Odczytaj_Modul(DeviceCommand& command, int wersja)
 {
-    switch (command.readBlock(Dane_Podstawowe)) {
+    TransactionResult result = kNoValidReply;
+    runCommandStep([&] { result = command.readBlock(Dane_Podstawowe); });
+    switch (result) {
     case kDone:
         D1_Dane_Modulow_z_Tablicy_do_StringGridow(wersja);
         break;
@@ -63,7 +87,8 @@ void TForm_Main::D1_Vantor_Zapisz_ustawienia()
 }
 
 // The frame of the read and the write: the window locked throughout, the cable checked and the
-// module identified first, and every path ending in endDeviceCommand.
+// module identified first, and every path ending in endDeviceCommand. A close asked for meanwhile
+// comes after that.
 void TForm_Main::runOnIdentifiedModule(const std::function<void(DeviceCommand& command, int module)>& transfer)
 {
     D1_Blokada(true, true);
@@ -71,12 +96,15 @@ void TForm_Main::runOnIdentifiedModule(const std::function<void(DeviceCommand& c
         MessageBox(Teksty.text(133), QString(), kButtonsOk | kIconWarning);
     } else {
         DeviceCommand command(link);
+        showProgressOf(command);
         if (const int module = D1_Sprawdz_podpiete_urzadzenie(command); module == kModuleWithoutPanel)
             reportNoSupportedModule(); // the editor has no panel to show it or to fill it from
         else if (module != 0)
             transfer(command, module);
     }
     endDeviceCommand();
+    if (std::exchange(closeAfterCommand, false))
+        close();
 }
 
 void TForm_Main::writeIdentifiedModule(DeviceCommand& command, int module, int panelOnScreen)
@@ -86,7 +114,9 @@ void TForm_Main::writeIdentifiedModule(DeviceCommand& command, int module, int p
         return;
     }
     D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(module);
-    switch (command.writeBlock(Dane_Podstawowe).result) {
+    CheckedWrite checked;
+    runCommandStep([&] { checked = command.writeBlockChecked(Dane_Podstawowe, module); });
+    switch (checked.write.result) {
     case kDone:
         MessageBox(Teksty.text(144) + kBreak, QString(), kButtonsOk | kIconWarning);
         break;
@@ -94,8 +124,9 @@ void TForm_Main::writeIdentifiedModule(DeviceCommand& command, int module, int p
         MessageBox(Teksty.text(143) + QStringLiteral("  ") + kBreak + Teksty.text(145), QString(), kButtonsOk | kIconError);
         break;
     default:
-        MessageBox(Teksty.text(127) + kBreak + Teksty.text(128) + kBreak + Teksty.text(129), QString(),
-                   kButtonsOk | kIconError);
+        MessageBox(Teksty.text(127) + kBreak + Teksty.text(128) + kBreak + Teksty.text(129)
+                       + heldLine(checked.held, Teksty.Nr_Jezyka),
+                   QString(), kButtonsOk | kIconError);
         break;
     }
 }

@@ -8,7 +8,8 @@ namespace velinor {
 
 int TForm_Main::D1_Sprawdz_podpiete_urzadzenie(DeviceCommand& command)
 {
-    const FoundModule found = command.findModule(Kabel_Podlaczony == 1);
+    FoundModule found;
+    runCommandStep([&] { found = command.findModule(Kabel_Podlaczony == 1); });
     const Identification& identification = found.identification;
     showRtsOutcome(identification.rtsFlip);
     Typ_Podpietego_Modulu = identification.result;

@@ -1,0 +1,196 @@
+// Device commands off the window's thread: the window repaints and tells each step in the
+// status line, a close waits for the command, and a write that ends unsure is read back.
+#include "ProtocolTest.h"
+
+#include "BoxText.h"
+#include "ConnectedWindow.h"
+#include "MessageBoxLog.h"
+#include "lang/OwnTexts.h"
+#include "protocol/DeviceCommand.h"
+
+#include <QtTest>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace velinor;
+
+namespace {
+
+const QString kBreak = QStringLiteral("\r\n");
+
+// The texts a label showed each time it was painted.
+class PaintedTexts : public QObject {
+public:
+    QStringList texts;
+
+    explicit PaintedTexts(QLabel* label) : label_(label) { label->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == label_ && event->type() == QEvent::Paint)
+            texts.append(label_->text());
+        return false;
+    }
+
+private:
+    QLabel* label_;
+};
+
+QLabel* statusLabel(TForm_Main& form)
+{
+    return form.findChild<QLabel*>(QStringLiteral("Label2_statusbar1"));
+}
+
+// The window on screen, and the simulator on its real clock, so that each silence lasts.
+void showOnRealClock(TForm_Main& form)
+{
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    kesto_sim_set_virtual_clock(0);
+}
+
+QString described(const CommandProgress& progress)
+{
+    static const QHash<CommandStep, QString> names = {{CommandStep::kIdentifying, QStringLiteral("identify")},
+                                                      {CommandStep::kReading, QStringLiteral("read")},
+                                                      {CommandStep::kWriting, QStringLiteral("write")},
+                                                      {CommandStep::kReadingBack, QStringLiteral("read back")}};
+    if (progress.step == CommandStep::kIdentifying)
+        return names[progress.step];
+    return names[progress.step] + QStringLiteral(" %1/%2").arg(progress.attempt).arg(progress.attempts);
+}
+
+} // namespace
+
+void ProtocolTest::silentModuleLetsTheWindowRepaintWhileIdentified()
+{
+    ConnectedWindow window;
+    TForm_Main& form = window.form();
+    showOnRealClock(form);
+    playModule(QStringLiteral("silent")); // three tries, the RTS flip and three more, half a second each
+    PaintedTexts painted(statusLabel(form));
+    MessageBoxLog boxes;
+    form.D1_Vantor_Odczytaj_ustawienia();
+
+    QVERIFY(painted.texts.contains(ownText(OwnText::kIdentifyingModule, form.texts().Nr_Jezyka)));
+    QCOMPARE(boxes.texts(), QStringList{boxText(form.texts(), QStringLiteral("131||142"))});
+    QVERIFY(window.endedCleanly());
+}
+
+void ProtocolTest::statusLineTellsTheReadAttempt()
+{
+    ConnectedWindow window;
+    TForm_Main& form = window.form();
+    showOnRealClock(form);
+    QByteArray block = QByteArray::fromHex("0A6566676869");
+    block.append(QByteArray::fromHex("6A6B6C6D6E"));
+    kesto_sim_set_block(reinterpret_cast<const unsigned char*>(block.constData()));
+    playModule(QStringLiteral("ignore=2:5")); // the first read attempt goes unheard, and one frame of the second
+    PaintedTexts painted(statusLabel(form));
+    MessageBoxLog boxes;
+    form.D1_Vantor_Odczytaj_ustawienia();
+
+    const QString reading = ownText(OwnText::kReadingAttempt, form.texts().Nr_Jezyka);
+    QVERIFY(painted.texts.contains(reading.arg(1).arg(4)));
+    QVERIFY(painted.texts.contains(reading.arg(2).arg(4)));
+    QVERIFY(!statusLabel(form)->text().contains(reading.arg(2).arg(4)));
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(form.callNumbers.callNumber(10, 10), 0x6E);
+    QVERIFY(window.endedCleanly());
+}
+
+void ProtocolTest::closingDuringACommandWaitsForItsEnd()
+{
+    ConnectedWindow window;
+    TForm_Main& form = window.form();
+    showOnRealClock(form);
+    playModule(QStringLiteral("silent"));
+    MessageBoxLog boxes(QMessageBox::Yes);
+    QString statusAtClose;
+    QTimer::singleShot(200, &form, [&] {
+        statusAtClose = statusLabel(form)->text();
+        form.close();
+    });
+    form.D1_Vantor_Odczytaj_ustawienia();
+
+    QCOMPARE(statusAtClose, ownText(OwnText::kIdentifyingModule, form.texts().Nr_Jezyka));
+    QCOMPARE(boxes.texts(), (QStringList{boxText(form.texts(), QStringLiteral("131||142")), window.text(152)}));
+    QVERIFY(!form.isVisible());
+    QCOMPARE(kesto_sim_open_handles(), 0);
+}
+
+void ProtocolTest::unsureWriteIsReadBack_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<int>("held"); // OwnText
+    QTest::addColumn<QByteArray>("moduleBlock");
+
+    QTest::newRow("acknowledgement lost after the block was stored")
+        << "no-ack" << int(OwnText::kModuleHoldsNewSettings) << QByteArray::fromHex("0A15161718191A1B1C1D1E");
+    QTest::newRow("module kept its old block")
+        << "no-ack,forget-write" << int(OwnText::kModuleHoldsOldSettings) << QByteArray::fromHex("0A0102030405060708090A");
+    QTest::newRow("module stored part of the block")
+        << "no-ack,part-write=6" << int(OwnText::kModuleHoldsOtherSettings)
+        << QByteArray::fromHex("0A1516171819060708090A");
+}
+
+void ProtocolTest::unsureWriteIsReadBack()
+{
+    QFETCH(QString, module);
+    QFETCH(int, held);
+    QFETCH(QByteArray, moduleBlock);
+    ConnectedWindow window;
+    playModule(module);
+    for (int button = 1; button <= 10; ++button)
+        window.form().callNumbers.setCallNumber(10, button, 20 + button);
+    MessageBoxLog boxes;
+    window.form().findChild<QPushButton*>(QStringLiteral("Button_Zapisz_Dane_Podstawowe"))->click();
+
+    const TextTable& texts = window.form().texts();
+    QCOMPARE(boxes.texts(), QStringList{boxText(texts, QStringLiteral("127|128|129")) + kBreak
+                                        + ownText(OwnText(held), texts.Nr_Jezyka)});
+    QCOMPARE(simulatorBlock(), moduleBlock);
+    // The old block read first, four tries of the write, one read back, and nothing written again.
+    const QByteArray write = QByteArray::fromHex("0C000D0A15161718191A1B1C1D1E");
+    const QByteArray sent = simulatorWritten();
+    QCOMPARE(sent.mid(sent.lastIndexOf(QByteArray::fromHex("1F0121")) + 3),
+             QByteArray::fromHex("0B000C") + write + write + write + write + QByteArray::fromHex("0B000C"));
+    QVERIFY(window.endedCleanly());
+}
+
+void ProtocolTest::commandTellsItsSteps_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("read at the second attempt") << "ignore=2:4" << false
+                                                << QStringList{"identify", "read 1/4", "read 2/4"};
+    QTest::newRow("write acknowledged") << "" << true << QStringList{"identify", "read 1/4", "write 1/4"};
+    QTest::newRow("unacknowledged write read back")
+        << "no-ack" << true
+        << QStringList{"identify", "read 1/4", "write 1/4", "write 2/4", "write 3/4", "write 4/4", "read back 1/4"};
+}
+
+void ProtocolTest::commandTellsItsSteps()
+{
+    QFETCH(QString, module);
+    QFETCH(bool, write);
+    QFETCH(QStringList, steps);
+    CableLink link;
+    QCOMPARE(link.Wczytaj_Sterownik(simulatorLibrary()).status, DriverLoadStatus::kLoaded);
+    pauseOnSimulatorClock(link);
+    playModule(module);
+    DeviceCommand command(link);
+    QStringList told;
+    command.setProgressReport([&](const CommandProgress& progress) { told.append(described(progress)); });
+
+    QCOMPARE(command.findModule().search, ModuleSearch::kFound);
+    BasicDataBlock block{};
+    if (write)
+        command.writeBlockChecked(block, 10);
+    else
+        QCOMPARE(command.readBlock(block), kDone);
+    QCOMPARE(told, steps);
+}
