@@ -24,6 +24,23 @@ constexpr std::array kRows = {
                "The connected module is %1, but the chosen panel is %2.\r\nWrite the settings of the %3 panel to the module?",
                "Das angeschlossene Modul ist %1, ausgewählt ist aber das Panel %2.\r\n"
                "Die Einstellungen des Panels %3 in das Modul schreiben?"},
+    OwnTextRow{OwnText::kButton, "Przycisk", "Button", "Taste"},
+    OwnTextRow{OwnText::kApartment, "Lokal", "Apartment", "Wohnung"},
+    OwnTextRow{OwnText::kOff, "wył.", "off", "aus"},
+    OwnTextRow{OwnText::kPrintSheet, "Drukuj kartę instalacji…", "Print sheet…", "Anlagenblatt drucken…"},
+    OwnTextRow{OwnText::kSheetPdf, "Zapisz kartę instalacji jako PDF…", "Save sheet as PDF…",
+               "Anlagenblatt als PDF speichern…"},
+    OwnTextRow{OwnText::kSheetPdfFilter, "Dokumenty PDF (*.pdf)", "PDF documents (*.pdf)", "PDF-Dokumente (*.pdf)"},
+    OwnTextRow{OwnText::kInstallationSheet, "Karta instalacji", "Installation sheet", "Anlagenblatt"},
+    OwnTextRow{OwnText::kDescription, "Opis", "Description", "Beschreibung"},
+    OwnTextRow{OwnText::kModule, "Moduł", "Module", "Modul"},
+    OwnTextRow{OwnText::kFile, "Plik", "File", "Datei"},
+    OwnTextRow{OwnText::kNotSaved, "nie zapisano", "not saved", "nicht gespeichert"},
+    OwnTextRow{OwnText::kDate, "Data", "Date", "Datum"},
+    OwnTextRow{OwnText::kTerminal, "Zacisk", "Terminal", "Klemme"},
+    OwnTextRow{OwnText::kSheetNotPrinted, "Nie udało się wydrukować karty instalacji na drukarce %1.",
+               "The installation sheet could not be printed on the printer %1.",
+               "Das Anlagenblatt konnte auf dem Drucker %1 nicht gedruckt werden."},
 };
 
 } // namespace
