@@ -1,5 +1,6 @@
 #include "files/InstallationSheet.h"
 
+#include "info/VersionCheck.h"
 #include "lang/OwnTexts.h"
 #include "lang/TextTable.h"
 #include "settings/PanelRows.h"
@@ -45,6 +46,8 @@ InstallationSheet installationSheet(const SheetSubject& subject, int Nr_Jezyka)
         const QString button = QString::number(row.button);
         sheet.rows.push_back({button, button, callNumberText(row.callNumber, Nr_Jezyka)});
     }
+    sheet.notes = text(OwnText::kNotes);
+    sheet.madeBy = (QStringLiteral("Mod Velinor ") + programFileVersion()).trimmed();
     return sheet;
 }
 

@@ -37,6 +37,8 @@ struct InstallationSheet {
     std::vector<SheetField> fields;
     SheetRow headings;
     std::vector<SheetRow> rows; // from the top button down, as on the panel
+    QString notes;              // the heading of a box left for the installer's hand
+    QString madeBy;             // the program and its version
 };
 
 InstallationSheet installationSheet(const SheetSubject& subject, int Nr_Jezyka);

@@ -41,6 +41,7 @@ constexpr std::array kRows = {
     OwnTextRow{OwnText::kSheetNotPrinted, "Nie udało się wydrukować karty instalacji na drukarce %1.",
                "The installation sheet could not be printed on the printer %1.",
                "Das Anlagenblatt konnte auf dem Drucker %1 nicht gedruckt werden."},
+    OwnTextRow{OwnText::kNotes, "Uwagi", "Notes", "Bemerkungen"},
 };
 
 } // namespace

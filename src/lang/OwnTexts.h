@@ -26,6 +26,7 @@ enum class OwnText {
     kDate, // the sheet's field with the day it was made
     kTerminal, // the sheet's table heading over the module's terminal numbers
     kSheetNotPrinted, // printing the sheet failed; the printer's name follows
+    kNotes, // the sheet's box for the installer's handwritten notes
 };
 
 QString ownText(OwnText text, int Nr_Jezyka);

@@ -37,17 +37,18 @@ struct SheetWords {
     QString off;
     QStringList headings;
     QString date; // 16 December 2026
+    QString notes;
 };
 
 SheetWords wordsIn(int language)
 {
     switch (language) {
     case kPolish:
-        return {"Karta instalacji", "Plik", "nie zapisano", "wył.", {"Przycisk", "Zacisk", "Lokal"}, "16 grudnia 2026"};
+        return {"Karta instalacji", "Plik", "nie zapisano", "wył.", {"Przycisk", "Zacisk", "Lokal"}, "16 grudnia 2026", "Uwagi"};
     case kGerman:
-        return {"Anlagenblatt", "Datei", "nicht gespeichert", "aus", {"Taste", "Klemme", "Wohnung"}, "16. Dezember 2026"};
+        return {"Anlagenblatt", "Datei", "nicht gespeichert", "aus", {"Taste", "Klemme", "Wohnung"}, "16. Dezember 2026", "Bemerkungen"};
     default:
-        return {"Installation sheet", "File", "not saved", "off", {"Button", "Terminal", "Apartment"}, "16 December 2026"};
+        return {"Installation sheet", "File", "not saved", "off", {"Button", "Terminal", "Apartment"}, "16 December 2026", "Notes"};
     }
 }
 
@@ -114,6 +115,7 @@ void verifySheetText(const QString& text, int language, int panel, const QString
              qPrintable(text));
     QVERIFY2(text.contains(QRegularExpression(words.headings.join(QStringLiteral("\\s+")))), qPrintable(text));
     verifyButtonRows(text, panel, words.off);
+    QVERIFY2(text.contains(words.notes), qPrintable(text));
 }
 
 void trigger(TForm_Main& form, const char* action)
@@ -174,6 +176,7 @@ void FilesTest::sheetHoldsTheSettingsInTheLanguage()
         QCOMPARE(sheet.rows[row].terminal, QString::number(button));
         QCOMPARE(sheet.rows[row].apartment, called == 0 ? words.off : QString::number(called));
     }
+    QCOMPARE(sheet.notes, words.notes);
 }
 
 void FilesTest::sheetPdfHoldsTheSheetInTheLanguage_data()

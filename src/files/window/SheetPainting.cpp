@@ -9,6 +9,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace velinor {
 
 namespace {
@@ -25,6 +27,9 @@ constexpr double kLabelColumnMm = 40;
 constexpr double kFieldRowMm = 10;
 constexpr double kTableRowMm = 10.5;
 constexpr double kCellPaddingMm = 3;
+constexpr double kNoteLineMm = 9;
+constexpr double kNotesLeastMm = 30;
+constexpr double kNotesMostMm = 75;
 // The table's columns as shares of the page's width: button, terminal, apartment.
 constexpr double kColumnShares[] = {0.3, 0.3, 0.4};
 
@@ -41,8 +46,9 @@ public:
         painter_.setRenderHint(QPainter::Antialiasing);
         double y = title(sheet.title);
         y = fields(sheet.fields, y + mm(9));
-        table(sheet.headings, sheet.rows, y + mm(10));
-        footer();
+        y = table(sheet.headings, sheet.rows, y + mm(10));
+        const double foot = footer(sheet.madeBy);
+        notes(sheet.notes, y + mm(10), foot - mm(8));
     }
 
 private:
@@ -79,9 +85,6 @@ private:
         painter_.setFont(font(22, true));
         painter_.setPen(kAccent);
         painter_.drawText(band, Qt::AlignLeft | Qt::AlignBottom, heading);
-        painter_.setFont(font(9));
-        painter_.setPen(kQuiet);
-        painter_.drawText(band, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Mod Velinor"));
         const double rule = band.bottom() + mm(3);
         line({0, rule}, {width_, rule}, kAccent, 0.8);
         return rule;
@@ -106,7 +109,8 @@ private:
         return block.bottom();
     }
 
-    void table(const SheetRow& headings, const std::vector<SheetRow>& rows, double top)
+    // The buttons' table; returns its bottom.
+    double table(const SheetRow& headings, const std::vector<SheetRow>& rows, double top)
     {
         const double columns[] = {0, width_ * kColumnShares[0], width_ * (kColumnShares[0] + kColumnShares[1]), width_};
         const auto cells = [&](const SheetRow& row, double rowTop, const QFont& chosen, const QColor& colour) {
@@ -131,14 +135,32 @@ private:
         for (int column = 1; column < 3; ++column)
             line({columns[column], head.bottom()}, {columns[column], rowTop}, kRule, 0.2);
         frame(QRectF(head.topLeft(), QPointF(width_, rowTop)));
+        return rowTop;
     }
 
-    void footer()
+    // A framed box with ruled lines for what the installer writes by hand, between the table
+    // and the foot, no taller than a few lines need.
+    void notes(const QString& heading, double top, double bottom)
+    {
+        const double box = std::min(bottom - top, mm(kNotesMostMm));
+        if (box < mm(kNotesLeastMm))
+            return;
+        const QRectF area(0, top, width_, box);
+        text(QRectF(0, top, width_, mm(kFieldRowMm)), heading, font(9.5), kQuiet, Qt::AlignLeft);
+        for (double ruled = top + mm(kFieldRowMm) + mm(kNoteLineMm); ruled < area.bottom() - mm(kNoteLineMm) / 2; ruled += mm(kNoteLineMm))
+            line({mm(kCellPaddingMm), ruled}, {width_ - mm(kCellPaddingMm), ruled}, kRule, 0.15);
+        frame(area);
+    }
+
+    // The program that made the sheet, under a rule at the page's foot; returns the rule.
+    double footer(const QString& madeBy)
     {
         const double bottom = painter_.device()->height();
-        line({0, bottom - mm(7)}, {width_, bottom - mm(7)}, kRule, 0.2);
-        text(QRectF(-mm(kCellPaddingMm), bottom - mm(6), width_ + 2 * mm(kCellPaddingMm), mm(6)),
-             QStringLiteral("Mod Velinor"), font(8), kQuiet, Qt::AlignRight);
+        const double rule = bottom - mm(7);
+        line({0, rule}, {width_, rule}, kRule, 0.2);
+        text(QRectF(-mm(kCellPaddingMm), bottom - mm(6), width_ + 2 * mm(kCellPaddingMm), mm(6)), madeBy, font(8),
+             kQuiet, Qt::AlignRight);
+        return rule;
     }
 
     void frame(const QRectF& around)
