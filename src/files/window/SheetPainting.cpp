@@ -1,5 +1,6 @@
-// The installation sheet laid out as a printed form: a heading, the fields in a framed block and
-// the buttons' table, in millimetres of an A4 page whatever the device's resolution.
+// The installation sheet laid out as a printed form: a heading, the fields in a framed block, the
+// buttons' table and a box for notes, in millimetres of an A4 page whatever the device's
+// resolution.
 #include "files/window/SheetPainting.h"
 
 #include <QBuffer>
