@@ -93,9 +93,6 @@ constexpr std::array kRows = {
                "not recorded (the file holds %1 in its place); the window opens the file on the %2 panel",
                "nicht gespeichert (die Datei enthält dort %1); das Programm öffnet die Datei auf dem Panel %2"},
     CliTextRow{CliText::kActive, "aktywny", "active", "aktiv"},
-    CliTextRow{CliText::kButton, "Przycisk", "Button", "Taste"},
-    CliTextRow{CliText::kApartment, "Lokal", "Apartment", "Wohnung"},
-    CliTextRow{CliText::kOff, "wył.", "off", "aus"},
     CliTextRow{CliText::kSaved, "Zapisano %1.", "Saved %1.", "%1 gespeichert."},
     // the cable and the module
     CliTextRow{CliText::kDriverNotFound, "Nie znaleziono sterownika kabla %1.", "The cable driver %1 was not found.",

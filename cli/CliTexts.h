@@ -49,9 +49,6 @@ enum class CliText {
     kActivePanelMeaning,
     kNoActivePanel,
     kActive,
-    kButton,
-    kApartment,
-    kOff,
     kSaved,
     // the cable and the module
     kDriverNotFound,

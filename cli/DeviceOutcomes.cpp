@@ -1,11 +1,11 @@
 #include "DeviceOutcomes.h"
-#include "PanelTable.h"
 
 #include "link/FtErrorText.h"
 #include "settings/BlockTransfers.h"
 #include "settings/CallNumbers.h"
 #include "settings/ModuleKinds.h"
 #include "settings/PanelKeys.h"
+#include "settings/PanelRows.h"
 
 namespace velinor::cli {
 
@@ -113,7 +113,7 @@ ExitCode failVerify(const Console& console, const BasicDataBlock& readBack, cons
     for (int button : differingButtons(readBack, written, moduleCode))
         buttons.append(console.text(CliText::kButtonHolds)
                            .arg(button)
-                           .arg(callNumberText(console, readBack[button]), callNumberText(console, written[button])));
+                           .arg(callNumberText(readBack[button], console.language()), callNumberText(written[button], console.language())));
     return console.fail(ExitCode::kVerifyDifference, console.text(CliText::kVerifyFound).arg(buttons.join(QStringLiteral("; "))),
                         console.text(CliText::kWriteAgain));
 }

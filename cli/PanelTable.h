@@ -6,9 +6,6 @@
 
 namespace velinor::cli {
 
-// A call number as the tables show it: the number, or "off".
-QString callNumberText(const Console& console, int callNumber);
-
 // One panel of a block's file view as the window shows it, from the top button down, with the
 // models it serves: "deka (Deka, Deka-S), active".
 QString panelTable(const Console& console, const BasicDataBlock& block, int panel, bool active);

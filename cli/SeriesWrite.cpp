@@ -2,13 +2,13 @@
 
 #include "DeviceOutcomes.h"
 #include "Interruption.h"
-#include "PanelTable.h"
 
 #include "files/SettingsFileEditing.h"
 #include "files/SettingsFields.h"
 #include "link/CableLink.h"
 #include "settings/BlockTransfers.h"
 #include "settings/ModuleKinds.h"
+#include "settings/PanelRows.h"
 
 #include <QJsonDocument>
 
@@ -42,7 +42,7 @@ void reportModule(const Console& console, int number, int moduleCode, const Basi
     }
     QStringList buttons;
     for (int button = 1; button <= panel; ++button)
-        buttons.append(QString::number(button) + QLatin1Char('=') + callNumberText(console, written[button]));
+        buttons.append(QString::number(button) + QLatin1Char('=') + callNumberText(written[button], console.language()));
     console.print(console.text(CliText::kSeriesModule).arg(number).arg(moduleName(console, moduleCode), buttons.join(QLatin1Char(' ')))
                   + QLatin1Char('\n'));
 }

@@ -22,14 +22,14 @@ bool writeAll(QSaveFile& file, const QByteArray& content)
     return true;
 }
 
-} // namespace
+enum class InPlace { kAllowed, kNever };
 
-std::optional<FileFailure> saveWholeFile(const QString& path, const QByteArray& content)
+std::optional<FileFailure> save(const QString& path, const QByteArray& content, InPlace inPlace)
 {
     QSaveFile file(path);
     // The file is replaced through a new one beside it, which a folder the user may not
-    // write refuses; an existing file the user may write is then written in place.
-    file.setDirectWriteFallback(true);
+    // write refuses; an existing file the user may write is then written in place if allowed.
+    file.setDirectWriteFallback(inPlace == InPlace::kAllowed);
     const bool existed = QFileInfo::exists(path);
     // Unbuffered, so that a short write shows here and not in a flush whose failure the
     // commit would miss.
@@ -38,6 +38,18 @@ std::optional<FileFailure> saveWholeFile(const QString& path, const QByteArray& 
     if (!writeAll(file, content) || !file.commit())
         return FileFailure{FileOperation::kWrite, file.errorString()};
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<FileFailure> saveWholeFile(const QString& path, const QByteArray& content)
+{
+    return save(path, content, InPlace::kAllowed);
+}
+
+std::optional<FileFailure> replaceWholeFile(const QString& path, const QByteArray& content)
+{
+    return save(path, content, InPlace::kNever);
 }
 
 FileStart readFileStart(const QString& path, qsizetype size)

@@ -20,6 +20,10 @@ struct FileFailure {
 // file is written in place, where a failure can leave it short.
 std::optional<FileFailure> saveWholeFile(const QString& path, const QByteArray& content);
 
+// The same, but never in place: a file that cannot be replaced whole is left as it was, also in
+// a folder that takes no new files.
+std::optional<FileFailure> replaceWholeFile(const QString& path, const QByteArray& content);
+
 struct FileStart {
     QByteArray bytes; // at most the size asked for; fewer when the file is shorter
     std::optional<FileFailure> failure;

@@ -19,6 +19,21 @@ enum class OwnText {
     kModuleHoldsNewSettings, // added to the box of such a write: the read-back shows the new settings
     kModuleHoldsOldSettings, // ... the settings it held before the write
     kModuleHoldsOtherSettings, // ... neither the new ones nor, as far as they were read, its old ones
+    kButton, // a table's heading over the button numbers
+    kApartment, // a table's heading over the apartments the buttons call
+    kOff, // a button that calls no apartment
+    kPrintSheet, // the File menu's item that prints the installation sheet
+    kSheetPdf, // the File menu's item that saves the installation sheet as a PDF file
+    kSheetPdfFilter, // the PDF save dialog's list of files
+    kInstallationSheet, // the sheet's heading
+    kDescription, // the sheet's field with the short description
+    kModule, // the sheet's field with the module kinds of the chosen panel
+    kFile, // the sheet's field with the settings file's name
+    kNotSaved, // the sheet's file field while the settings have no file yet
+    kDate, // the sheet's field with the day it was made
+    kTerminal, // the sheet's table heading over the module's terminal numbers
+    kSheetNotPrinted, // printing the sheet failed; the printer's name follows
+    kNotes, // the sheet's box for the installer's handwritten notes
 };
 
 QString ownText(OwnText text, int Nr_Jezyka);

@@ -54,4 +54,17 @@ private slots:
     // Saving beside files the user may not touch
     void savingInReadOnlyFolder_data();
     void savingInReadOnlyFolder();
+
+    // The installation sheet
+    void sheetHoldsTheSettingsInTheLanguage_data();
+    void sheetHoldsTheSettingsInTheLanguage();
+    void sheetPdfHoldsTheSheetInTheLanguage_data();
+    void sheetPdfHoldsTheSheetInTheLanguage();
+    void sheetItemsInTheFileMenu_data();
+    void sheetItemsInTheFileMenu();
+    void unsavedSettingsGiveASheetThatSaysSo_data();
+    void unsavedSettingsGiveASheetThatSaysSo();
+    void failedSheetPdfKeepsTheOldFile();
+    void printingGoesThroughThePrintDialog_data();
+    void printingGoesThroughThePrintDialog();
 };

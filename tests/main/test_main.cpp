@@ -465,7 +465,7 @@ private slots:
         QCOMPARE(itemsOf("Plik", false),
                  (QStringList{"Action_Plik_Nowe_ustawienia", "Action_Plik_Otworz_ustawienia",
                               "Action_Plik_Zapisz_ustawienia", "Action_Plik_Zapisz_jako_ustawienia",
-                              "Action_Plik_Zamknij"}));
+                              "PrintSheetAction", "SheetPdfAction", "Action_Plik_Zamknij"}));
         QCOMPARE(itemsOf("Opcje1", false), QStringList{"Reset_centrali"});
         QCOMPARE(itemsOf("Jezyk", false), (QStringList{"Jezyk1", "Jezyk4", "Jezyk2", "Jezyk0", "Jezyk3", "Jezyk5"}));
         QCOMPARE(itemsOf("Jezyk", true), (QStringList{"Jezyk1", "Jezyk2", "Jezyk0"}));

@@ -8,7 +8,8 @@ class QPushButton;
 
 namespace velinor {
 
-// The open and save dialogs of the settings files.
+// The open and save dialogs of the settings files, and the save dialog of the installation
+// sheet's PDF.
 //
 // The name typed into the dialog's name box is the file chosen, never a file still selected in
 // the list from an earlier use of the same dialog.

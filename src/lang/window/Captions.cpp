@@ -3,6 +3,7 @@
 #include "main/window/FormMain.h"
 
 #include "files/window/SettingsFileDialog.h"
+#include "lang/OwnTexts.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -26,6 +27,8 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
     Action_Plik_Zapisz_ustawienia->setText(slot(3));
     Action_Plik_Zapisz_jako_ustawienia->setText(slot(4));
     Action_Plik_Zamknij->setText(slot(5));
+    control<QAction>(QStringLiteral("PrintSheetAction"))->setText(ownText(OwnText::kPrintSheet, Teksty.Nr_Jezyka));
+    control<QAction>(QStringLiteral("SheetPdfAction"))->setText(ownText(OwnText::kSheetPdf, Teksty.Nr_Jezyka));
     Opcje1->setTitle(slot(10));
     Action_Opcje_Admin->setText(slot(11));
     control<QAction>(QStringLiteral("Reset_centrali"))->setText(slot(12));

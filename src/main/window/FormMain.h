@@ -28,6 +28,7 @@ class DeviceCommand;
 class ImageList;
 struct CommandProgress;
 class SettingsFileDialog;
+struct InstallationSheet;
 struct FileFailure;
 enum class SortDirection;
 
@@ -140,6 +141,8 @@ public slots:
     void Action_Plik_Zapisz_ustawieniaExecute();
     void Action_Plik_Zapisz_jako_ustawieniaExecute();
     void Action_Plik_ZamknijExecute();
+    void PrintSheetActionExecute();
+    void SheetPdfActionExecute();
 
     void Button_Odczytaj_Dane_PodstawoweClick();
     void Action_Vantor_zapisz_ustawieniaExecute();
@@ -162,6 +165,7 @@ private:
     void showFileInCaption();
     bool overwriteConfirmed(const QString& path);
     void showFileError(const FileFailure& failure);
+    InstallationSheet sheetNow() const;
     void FormCreate();
     void FormCloseQuery(bool& CanClose);
     void FormClose();

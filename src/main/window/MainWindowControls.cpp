@@ -107,6 +107,10 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
     connect(Action_Plik_Zapisz_jako_ustawienia, &QAction::triggered, this,
             &TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute);
     connect(Action_Plik_Zamknij, &QAction::triggered, this, &TForm_Main::Action_Plik_ZamknijExecute);
+    QAction* printSheet = action("PrintSheetAction", ActionList);
+    QAction* sheetPdf = action("SheetPdfAction", ActionList);
+    connect(printSheet, &QAction::triggered, this, &TForm_Main::PrintSheetActionExecute);
+    connect(sheetPdf, &QAction::triggered, this, &TForm_Main::SheetPdfActionExecute);
 
     auto* MainMenu = named(new QMenuBar(this), "MainMenu");
     setMenuBar(MainMenu);
@@ -116,6 +120,9 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
     Plik->addAction(Action_Plik_Otworz_ustawienia);
     Plik->addAction(Action_Plik_Zapisz_ustawienia);
     Plik->addAction(Action_Plik_Zapisz_jako_ustawienia);
+    Plik->addSeparator();
+    Plik->addAction(printSheet);
+    Plik->addAction(sheetPdf);
     Plik->addSeparator();
     Plik->addAction(Action_Plik_Zamknij);
 
