@@ -3,6 +3,7 @@
 #include "main/window/FormMain.h"
 
 #include "files/window/SettingsFileDialog.h"
+#include "lang/OwnTexts.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -74,6 +75,8 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
     control<QGroupBox>(QStringLiteral("GroupBox1"))->setTitle(slot(175));
     label(QStringLiteral("Label_numery_od"))->setText(slot(176));
     label(QStringLiteral("Label_w_zaznaczonym"))->setText(slot(177));
+    RecentFilesMenu->setTitle(ownText(OwnText::kRecentFiles, Teksty.Nr_Jezyka));
+    showToolTips();
 }
 
 } // namespace velinor
