@@ -285,6 +285,8 @@ void FilesTest::captionShowsUnsavedChanges_data()
 void FilesTest::captionShowsUnsavedChanges()
 {
     QFETCH(QString, edit);
+    // Qt complains on every edit when its flag is set on a title without its "[*]" mark.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("placeholder")));
     MainWindowFixture fixture;
     TForm_Main& form = fixture.form();
     const QString path = makeFile(fixture, QStringLiteral("site.kesto"), settingsFile(QStringLiteral("s")));

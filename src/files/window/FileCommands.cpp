@@ -28,7 +28,6 @@ void TForm_Main::showCaption()
     const QString caption = fileInCaption.isEmpty()
                                 ? Tytul_programu
                                 : Tytul_programu + kCaptionSeparator + QFileInfo(fileInCaption).fileName();
-    // The star of unsaved changes, written out: Qt's "[*]" mark would stay in windowTitle().
     setWindowTitle(isWindowModified() ? caption + QLatin1Char('*') : caption);
 }
 

@@ -22,7 +22,9 @@ void TForm_Main::watchEdits()
 
 void TForm_Main::setUnsavedChanges(bool unsaved)
 {
-    setWindowModified(unsaved);
+    // The flag behind isWindowModified(), without Qt's "[*]" mark in the title, which would stay in
+    // windowTitle(); the caption writes the star itself.
+    setAttribute(Qt::WA_WindowModified, unsaved);
     showCaption();
 }
 
