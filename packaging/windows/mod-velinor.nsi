@@ -70,11 +70,12 @@ Section "Install"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}\$(SimulatorShortcut).lnk" "$INSTDIR\mod-velinor.exe" "--driver kesto-sim.dll"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}\README.lnk" "$INSTDIR\README.txt"
 
-    ; Settings files, under both suffixes the program saves them with, are named as the program's.
-    ; No "open" action yet: the program does not take a file on its command line.
+    ; Settings files, under both suffixes the program saves them with, are named as the program's,
+    ; and open in it on a double-click: the program opens a file named on its command line.
     WriteRegStr HKLM "Software\Classes\.kesto" "" "${FILE_TYPE}"
     WriteRegStr HKLM "Software\Classes\.velinor" "" "${FILE_TYPE}"
     WriteRegStr HKLM "Software\Classes\${FILE_TYPE}" "" "$(SettingsFileType)"
+    WriteRegStr HKLM "Software\Classes\${FILE_TYPE}\shell\open\command" "" '"$INSTDIR\mod-velinor.exe" "%1"'
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"

@@ -2,6 +2,14 @@
 
 namespace velinor {
 
+namespace {
+
+// Where the Debian package puts the cable's udev rule; on a line of its own, so that it is never
+// broken at a hyphen.
+const QString kUdevRule = QStringLiteral("   /usr/lib/udev/rules.d/70-mod-velinor-kesto.rules");
+
+} // namespace
+
 QStringList usbCableInstructionsPolish()
 {
     return {
@@ -30,10 +38,13 @@ QStringList usbCableInstructionsPolish()
         QStringLiteral("5. Sterowniki kabla są własnością firmy Future Technology Devices International Ltd. (FTDI). "
                        "Ich licencję można przeczytać na stronie internetowej FTDI."),
         QString(),
-        QStringLiteral("Linux: kabel nie wymaga programu instalacyjnego sterowników. "
-                       "Użytkownik musi jednak mieć prawo dostępu do kabla: administrator nadaje je regułą udev "
-                       "dla urządzeń FTDI, na przykład grupie plugdev, do której należy użytkownik. "
-                       "Po dodaniu reguły odłącz kabel i podłącz go ponownie."),
+        QStringLiteral("Linux: kabel nie wymaga programu instalacyjnego sterowników. Pakiet programu instaluje "
+                       "regułę udev:"),
+        kUdevRule,
+        QStringLiteral("która daje dostęp do kabla użytkownikowi zalogowanemu przy komputerze (bez grupy dialout) "
+                       "i trzyma ModemManager z dala od kabla. Po instalacji pakietu odłącz kabel i podłącz go "
+                       "ponownie. Program zainstalowany inaczej ma tę regułę pod swoim prefiksem: skopiuj ją do "
+                       "/etc/udev/rules.d/."),
     };
 }
 
@@ -66,10 +77,12 @@ QStringList usbCableInstructionsEnglish()
         QStringLiteral("5. The cable's drivers belong to Future Technology Devices International Ltd. (FTDI). "
                        "Their licence is on FTDI's web site."),
         QString(),
-        QStringLiteral("Linux: the cable needs no driver installer. "
-                       "The user needs permission to use the cable, though: the administrator grants it with a "
-                       "udev rule for FTDI devices, for example to the plugdev group that the user belongs to. "
-                       "After adding the rule, unplug the cable and plug it in again."),
+        QStringLiteral("Linux: the cable needs no driver installer. The program's package installs the udev rule"),
+        kUdevRule,
+        QStringLiteral("which gives the user at the computer access to the cable (no dialout group needed) and keeps "
+                       "ModemManager away from it. After installing the package, unplug the cable and plug it in "
+                       "again. A program installed another way has the rule under its own prefix: copy it to "
+                       "/etc/udev/rules.d/."),
     };
 }
 

@@ -58,6 +58,45 @@ constexpr std::array kRows = {
                "The installation sheet could not be printed on the printer %1.",
                "Das Anlagenblatt konnte auf dem Drucker %1 nicht gedruckt werden."},
     OwnTextRow{OwnText::kNotes, "Uwagi", "Notes", "Bemerkungen"},
+    OwnTextRow{OwnText::kRecentFiles, "Ostatnie pliki", "Recent files", "Zuletzt verwendete Dateien"},
+    OwnTextRow{OwnText::kRecentFileGone,
+               "Pliku %1 już nie ma. Usunięto go z listy ostatnich plików.",
+               "The file %1 is no longer there. It has been taken off the recent files.",
+               "Die Datei %1 ist nicht mehr vorhanden. Sie wurde aus der Liste der zuletzt verwendeten Dateien "
+               "entfernt."},
+    OwnTextRow{OwnText::kCableHeld,
+               "Kabel jest podłączony, ale używa go inny program. Zamknij ten program (np. terminal portu "
+               "szeregowego lub drugą kopię Mod Velinor) i spróbuj ponownie.",
+               "The cable is plugged in, but another program holds it. Close that program (a serial terminal, "
+               "another copy of Mod Velinor) and try again.",
+               "Das Kabel ist angeschlossen, wird aber von einem anderen Programm belegt. Schließen Sie dieses "
+               "Programm (ein Terminal für die serielle Schnittstelle, eine zweite Kopie von Mod Velinor) und "
+               "versuchen Sie es erneut."},
+    OwnTextRow{OwnText::kSaveToFileTip, "Zapisuje ustawienia do pliku na dysku",
+               "Saves the settings to a file on the disk", "Speichert die Einstellungen in einer Datei"},
+    OwnTextRow{OwnText::kWriteToModuleTip, "Zapisuje ustawienia do modułu podłączonego kablem",
+               "Writes the settings to the module on the cable",
+               "Schreibt die Einstellungen in das am Kabel angeschlossene Modul"},
+    OwnTextRow{OwnText::kSortUpwardsTip,
+               "Numeruje przyciski aktywnego modułu od numeru początkowego, od dolnego przycisku w górę",
+               "Numbers the active module's buttons from the start number, from the bottom button up",
+               "Nummeriert die Tasten des aktiven Moduls ab der Startnummer, von der unteren Taste aufwärts"},
+    OwnTextRow{OwnText::kSortDownwardsTip,
+               "Numeruje przyciski aktywnego modułu od numeru początkowego, od górnego przycisku w dół",
+               "Numbers the active module's buttons from the start number, from the top button down",
+               "Nummeriert die Tasten des aktiven Moduls ab der Startnummer, von der oberen Taste abwärts"},
+    OwnTextRow{OwnText::kDescriptionTip, "Krótki opis zapisywany w pliku ustawień: najwyżej %1 znaków",
+               "A short description kept in the settings file: at most %1 characters",
+               "Eine kurze Beschreibung, die in der Einstellungsdatei gespeichert wird: höchstens %1 Zeichen"},
+    OwnTextRow{OwnText::kLampTip,
+               "Zielona: kabel podłączony i wolny.\nCzerwona: nie widać kabla albo używa go inny program.\n"
+               "Szara: jeszcze nie sprawdzono albo nie ma sterownika kabla (tylko pliki).",
+               "Green: the cable is plugged in and free.\nRed: no cable is seen, or another program holds it.\n"
+               "Grey: not looked yet, or no cable driver (files only).",
+               "Grün: das Kabel ist angeschlossen und frei.\nRot: kein Kabel zu sehen, oder ein anderes Programm "
+               "belegt es.\nGrau: noch nicht geprüft, oder kein Kabeltreiber (nur Dateien)."},
+    OwnTextRow{OwnText::kVersion, "Wersja %1", "Version %1", "Version %1"},
+    OwnTextRow{OwnText::kUsbWindowCaption, "Kabel Kesto-USB", "The Kesto-USB cable", "Das Kesto-USB-Kabel"},
 };
 
 } // namespace

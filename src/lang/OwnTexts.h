@@ -34,6 +34,17 @@ enum class OwnText {
     kTerminal, // the sheet's table heading over the module's terminal numbers
     kSheetNotPrinted, // printing the sheet failed; the printer's name follows
     kNotes, // the sheet's box for the installer's handwritten notes
+    kRecentFiles, // the File menu's list of the settings files opened or saved last
+    kRecentFileGone, // a recent file that is no longer there: %1 its path
+    kCableHeld, // added to the "no cable" message when the cable is there but another program holds it
+    kSaveToFileTip, // tool tip of the button that saves the settings to a file
+    kWriteToModuleTip, // tool tip of the button that writes the settings to the module
+    kSortUpwardsTip, // tool tip of the upper sorting arrow
+    kSortDownwardsTip, // tool tip of the lower sorting arrow
+    kDescriptionTip, // tool tip of the short description box: %1 its most characters
+    kLampTip, // tool tip of the connection lamp: what its colours mean
+    kVersion, // the about window's version line: %1 the version
+    kUsbWindowCaption, // the caption of the USB-cable window
 };
 
 QString ownText(OwnText text, int Nr_Jezyka);

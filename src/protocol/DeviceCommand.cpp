@@ -104,9 +104,14 @@ CableState lookAtCable(CableLink& link)
 {
     const d2xx::FT_STATUS status = link.Otworz_USB();
     link.Zamknij_USB();
-    if (status == d2xx::FT_OK)
+    return cableStateOf(status);
+}
+
+CableState cableStateOf(d2xx::FT_STATUS openStatus)
+{
+    if (openStatus == d2xx::FT_OK)
         return CableState::kFree;
-    return status == d2xx::FT_DEVICE_NOT_OPENED ? CableState::kHeld : CableState::kAbsent;
+    return openStatus == d2xx::FT_DEVICE_NOT_OPENED ? CableState::kHeld : CableState::kAbsent;
 }
 
 } // namespace velinor

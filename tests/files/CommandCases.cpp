@@ -140,7 +140,8 @@ void FilesTest::saveOnCurrentFileAsksFirst()
     QCOMPARE(contentOf(path) == first, !yes);
     if (yes)
         QCOMPARE(contentOf(path).at(59), char(2));
-    QCOMPARE(form.windowTitle(), Tytul_programu + QStringLiteral("  ::  block A.velinor"));
+    // The edits stay unsaved after No.
+    QCOMPARE(form.windowTitle(), Tytul_programu + QStringLiteral("  ::  block A.velinor") + (yes ? "" : "*"));
 }
 
 void FilesTest::saveWithoutFileRunsSaveAs()

@@ -51,6 +51,21 @@ private slots:
     void typedNameOpensTheFileItMeans();
     void typedNameWinsOverTheListSelection();
 
+    // What desktop users expect
+    void fileGivenAtStartOpensAfterTheSplash_data();
+    void fileGivenAtStartOpensAfterTheSplash();
+    void recentFilesLastAcrossStarts();
+    void dialogsStartInTheFolderUsedLast();
+    void vanishedRecentFileIsTakenOffWithAMessage();
+    void recentListKeepsEightNewestOnce();
+    void strangeRecentListIsReadSafely_data();
+    void strangeRecentListIsReadSafely();
+    void droppedFileOpens_data();
+    void droppedFileOpens();
+    void captionShowsUnsavedChanges_data();
+    void captionShowsUnsavedChanges();
+    void refusedSaveKeepsTheStar();
+
     // Saving beside files the user may not touch
     void savingInReadOnlyFolder_data();
     void savingInReadOnlyFolder();

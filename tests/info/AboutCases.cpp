@@ -5,6 +5,7 @@
 #include "WhenModal.h"
 
 #include "info/window/FormAbout.h"
+#include "info/VersionCheck.h"
 
 #include <QtTest>
 #include <QGroupBox>
@@ -295,4 +296,32 @@ void InfoTest::okBoxClosesTheAboutWindow()
     QVERIFY(click.seen);
     QVERIFY(!About->isVisible());
     QVERIFY2(centreOffset.manhattanLength() <= 1, "the about window is centred on the main window");
+}
+
+void InfoTest::aboutWindowShowsTheVersion_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("polish") << int(kPolish) << "Wersja";
+    QTest::newRow("english") << int(kEnglish) << "Version";
+    QTest::newRow("german") << int(kGerman) << "Version";
+}
+
+void InfoTest::aboutWindowShowsTheVersion()
+{
+    QFETCH(int, language);
+    QFETCH(QString, word);
+    InfoWindowsFixture start(language);
+    QString shown;
+    bool visible = false;
+    WhenModal<TAbout> look([&](TAbout* window) {
+        auto* version = window->findChild<QLabel*>(QStringLiteral("Label_wersja"));
+        shown = version->text();
+        visible = version->isVisible() && version->sizeHint().width() <= version->width();
+        window->Button1Click();
+    });
+    start.form().About1Click();
+    QVERIFY(look.seen);
+    QCOMPARE(shown, word + QLatin1Char(' ') + programFileVersion());
+    QVERIFY(visible);
 }

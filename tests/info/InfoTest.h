@@ -31,6 +31,8 @@ private slots:
     void okBoxStaysLitWhilePointerIsOnIt();
     void okBoxClosesTheAboutWindow_data();
     void okBoxClosesTheAboutWindow();
+    void aboutWindowShowsTheVersion_data();
+    void aboutWindowShowsTheVersion();
 
     // Help and USB-cable windows
     void textWindowsHaveTheirSizeAndCaption_data();

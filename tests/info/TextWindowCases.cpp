@@ -98,25 +98,29 @@ QStringList printToPdf(InfoWindowsFixture& start, const char* window, const QStr
 void InfoTest::textWindowsHaveTheirSizeAndCaption_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("captions"); // in Polish and in German
     QTest::addColumn<QSize>("clientSize");
     QTest::addColumn<bool>("resizable");
 
-    QTest::newRow("help") << "Form_Help" << "Domira-P" << QSize(685, 433) << false;
-    QTest::newRow("usb cable") << "O_USB" << "O_USB" << QSize(790, 457) << true;
+    QTest::newRow("help") << "Form_Help" << QStringList{"Domira-P", "Domira-P"} << QSize(685, 433) << false;
+    // A caption users can read, in their language, where "O_USB", the window's name, used to be.
+    QTest::newRow("usb cable") << "O_USB" << QStringList{"Kabel Kesto-USB", "Das Kesto-USB-Kabel"} << QSize(790, 457)
+                               << true;
 }
 
 void InfoTest::textWindowsHaveTheirSizeAndCaption()
 {
     QFETCH(QString, window);
-    QFETCH(QString, caption);
+    QFETCH(QStringList, captions);
     QFETCH(QSize, clientSize);
     QFETCH(bool, resizable);
 
     for (int language : {kPolish, kGerman}) {
         InfoWindowsFixture start(language);
         QWidget* shown = start.window(qPrintable(window));
-        QCOMPARE(shown->windowTitle(), caption);
+        shown->show();
+        QCOMPARE(shown->windowTitle(), captions[language == kPolish ? 0 : 1]);
+        shown->hide();
         QCOMPARE(shown->size(), clientSize);
         QCOMPARE(shown->minimumSize() != shown->maximumSize(), resizable);
         QCOMPARE(start.control<QLabel>(qPrintable(window), "Label1")->text(), "Info");
@@ -244,11 +248,11 @@ void InfoTest::usbInstructionsNameTheInstallers_data()
     QTest::newRow("polish") << usbCableInstructionsPolish() << "Memo1"
                             << "INSTRUKCJA INSTALACJI I PODŁĄCZENIA KABLA Kesto - USB v2.0"
                             << QStringList{"\"Kesto_sterownik(x86).exe\"", "\"Kesto_sterownik(x64).exe\"",
-                                           "\"Dalej\"", "\"Zakończ\"", "FTDI", "Linux"};
+                                           "\"Dalej\"", "\"Zakończ\"", "FTDI", "Linux", "70-mod-velinor-kesto.rules"};
     QTest::newRow("english") << usbCableInstructionsEnglish() << "Memo2"
                              << "INSTRUCTIONS FOR INSTALLING AND CONNECTING THE Kesto - USB v2.0 CABLE"
                              << QStringList{"\"Kesto_driver(x86).exe\"", "\"Kesto_driver(x64).exe\"", "\"Next\"",
-                                            "\"Finish\"", "FTDI", "Linux"};
+                                            "\"Finish\"", "FTDI", "Linux", "70-mod-velinor-kesto.rules"};
 }
 
 void InfoTest::usbInstructionsNameTheInstallers()

@@ -13,6 +13,7 @@
 #include "settings/CallNumbers.h"
 
 #include <QtTest>
+#include <QSignalSpy>
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
@@ -458,14 +459,14 @@ private slots:
             QStringList names;
             for (QAction* item : form.findChild<QMenu*>(QLatin1String(menu))->actions()) {
                 if (!item->isSeparator() && (!visibleOnly || item->isVisible()))
-                    names.append(item->objectName());
+                    names.append(item->menu() ? item->menu()->objectName() : item->objectName());
             }
             return names;
         };
         QCOMPARE(itemsOf("Plik", false),
                  (QStringList{"Action_Plik_Nowe_ustawienia", "Action_Plik_Otworz_ustawienia",
                               "Action_Plik_Zapisz_ustawienia", "Action_Plik_Zapisz_jako_ustawienia",
-                              "PrintSheetAction", "SheetPdfAction", "Action_Plik_Zamknij"}));
+                              "RecentFilesMenu", "PrintSheetAction", "SheetPdfAction", "Action_Plik_Zamknij"}));
         QCOMPARE(itemsOf("Opcje1", false), QStringList{"Reset_centrali"});
         QCOMPARE(itemsOf("Jezyk", false), (QStringList{"Jezyk1", "Jezyk4", "Jezyk2", "Jezyk0", "Jezyk3", "Jezyk5"}));
         QCOMPARE(itemsOf("Jezyk", true), (QStringList{"Jezyk1", "Jezyk2", "Jezyk0"}));
@@ -554,6 +555,164 @@ private slots:
         QCOMPARE(reply.buttonTexts, buttons); // Qt's own texts follow the program's language
         QCOMPARE(form.isVisible(), stillOpen);
         QCOMPARE(description->text(), "klatka B");
+    }
+
+    void commandsHaveTheirKeys_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("new settings: Ctrl+N") << "Action_Plik_Nowe_ustawienia" << QKeySequence(Qt::CTRL | Qt::Key_N);
+        QTest::newRow("open settings: Ctrl+O") << "Action_Plik_Otworz_ustawienia" << QKeySequence(Qt::CTRL | Qt::Key_O);
+        QTest::newRow("save settings: Ctrl+S") << "Action_Plik_Zapisz_ustawienia" << QKeySequence(Qt::CTRL | Qt::Key_S);
+        QTest::newRow("save settings as: Ctrl+Shift+S")
+            << "Action_Plik_Zapisz_jako_ustawienia" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+        QTest::newRow("close: Ctrl+Q") << "Action_Plik_Zamknij" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+        QTest::newRow("help window: F1") << "Action_Pomoc" << QKeySequence(Qt::Key_F1);
+    }
+
+    void commandsHaveTheirKeys()
+    {
+        QFETCH(QString, action);
+        QFETCH(QKeySequence, keys);
+        QTemporaryDir folder;
+        const std::unique_ptr<TForm_Main> started = startWithInformationWindows(folder);
+        TForm_Main& form = *started;
+        QAction* command = form.findChild<QAction*>(action);
+        QSignalSpy triggered(command, &QAction::triggered);
+        const QString opened = pressWithWindowActive(form, keys);
+        QCOMPARE(triggered.count(), 1);
+        if (action == QLatin1String("Action_Pomoc"))
+            QCOMPARE(opened, "Form_Help");
+    }
+
+    void fileKeysDoNothingDuringADeviceCommand_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N);
+        QTest::newRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O);
+        QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S);
+        QTest::newRow("Ctrl+Shift+S") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+        QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    }
+
+    void fileKeysDoNothingDuringADeviceCommand()
+    {
+        QFETCH(QKeySequence, keys);
+        QTemporaryDir folder;
+        const std::unique_ptr<TForm_Main> started = startWithInformationWindows(folder);
+        TForm_Main& form = *started;
+        form.D1_Blokada(true, false);
+        const QString opened = pressWithWindowActive(form, keys);
+        form.D1_Blokada(false, false);
+        QCOMPARE(opened, QString());
+    }
+
+    void tipsSayWhatTheControlsDo_data()
+    {
+        captionsFitTheirControls_data();
+    }
+
+    void tipsSayWhatTheControlsDo()
+    {
+        QFETCH(int, language);
+        MainWindowFixture start(iniWithLanguage(language));
+        TForm_Main& form = start.form();
+        const auto tip = [&form](const char* name) { return form.findChild<QWidget*>(QLatin1String(name))->toolTip(); };
+        for (const char* name : {"Button_Zapisz_Ustawienia", "Button_Zapisz_Dane_Podstawowe", "SpinButton1Up",
+                                 "SpinButton1Down", "Edit_Krotki_opis", "StatusBar"})
+            QVERIFY2(!tip(name).isEmpty(), name);
+        // The two "Save settings" buttons and the two arrows are told apart.
+        QCOMPARE_NE(tip("Button_Zapisz_Ustawienia"), tip("Button_Zapisz_Dane_Podstawowe"));
+        QCOMPARE_NE(tip("SpinButton1Up"), tip("SpinButton1Down"));
+        QCOMPARE(tip("ToolButton3"), tip("Button_Zapisz_Ustawienia"));
+        QVERIFY(tip("Edit_Krotki_opis").contains(QStringLiteral("50")));
+        // In the language chosen, as the captions.
+        MainWindowFixture english(iniWithLanguage(kEnglish));
+        if (language != kEnglish)
+            QCOMPARE_NE(tip("StatusBar"), english.form().findChild<QWidget*>(QStringLiteral("StatusBar"))->toolTip());
+    }
+
+    void sortingHintIsShownWhole_data()
+    {
+        captionsFitTheirControls_data();
+    }
+
+    void sortingHintIsShownWhole()
+    {
+        QFETCH(int, language);
+        MainWindowFixture start(iniWithLanguage(language));
+        TForm_Main& form = start.form();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* hint = form.findChild<QLabel*>(QStringLiteral("Label_w_zaznaczonym"));
+        auto* group = form.findChild<QWidget*>(QStringLiteral("GroupBox1"));
+        // Every line of the text, at the width it is given, inside the label and the group box.
+        const QRect needed = hint->fontMetrics().boundingRect(hint->contentsRect(), Qt::TextWordWrap, hint->text());
+        QVERIFY2(needed.width() <= hint->contentsRect().width() && needed.height() <= hint->contentsRect().height(),
+                 qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5")
+                                .arg(hint->text())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(hint->contentsRect().width())
+                                .arg(hint->contentsRect().height())));
+        QVERIFY(group->contentsRect().contains(QRect(hint->mapTo(group, QPoint(0, 0)), hint->size())));
+    }
+
+    void commandLineNamesTheFileToOpen_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("driver"); // empty: none given
+        QTest::addColumn<QString>("file");
+        QTest::newRow("nothing") << QStringList{"mod-velinor"} << QString() << QString();
+        QTest::newRow("a file, from the current folder")
+            << QStringList{"mod-velinor", "site.kesto"} << QString() << QDir::current().absoluteFilePath("site.kesto");
+        QTest::newRow("a file with its folder") << QStringList{"mod-velinor", "/tmp/a b/site.velinor"} << QString()
+                                                << QStringLiteral("/tmp/a b/site.velinor");
+        QTest::newRow("driver and file") << QStringList{"mod-velinor", "--driver", "libkesto-sim.so", "/x/y.kesto"}
+                                         << "libkesto-sim.so" << QStringLiteral("/x/y.kesto");
+    }
+
+    void commandLineNamesTheFileToOpen()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, driver);
+        QFETCH(QString, file);
+        const StartOptions options = readCommandLine(arguments);
+        QCOMPARE(options.driverLibrary.value_or(QString()), driver);
+        QCOMPARE(QDir::fromNativeSeparators(options.settingsFile), QDir::fromNativeSeparators(file));
+    }
+
+private:
+    // The program as it starts, its splash gone, in a folder of its own.
+    static std::unique_ptr<TForm_Main> startWithInformationWindows(const QTemporaryDir& folder)
+    {
+        std::unique_ptr<TForm_Main> form = createProgramWindows(
+            {folder.path(), folder.filePath("user"), folder.filePath("documents")}, simulatorLibrary());
+        delete form->splash();
+        return form;
+    }
+
+    // Presses keys in the active main window; the object name of the modal window they opened,
+    // which is closed again, or nothing.
+    static QString pressWithWindowActive(TForm_Main& form, const QKeySequence& keys)
+    {
+        form.show();
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form))
+            return QStringLiteral("<the main window never became active>");
+        QString opened;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&opened] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                opened = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                        : window->objectName();
+                window->close();
+            }
+        });
+        closer.start(10);
+        QTest::keySequence(&form, keys);
+        QTest::qWait(50);
+        return opened;
     }
 };
 

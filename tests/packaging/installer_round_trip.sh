@@ -37,6 +37,8 @@ check "registered in Add/Remove Programs" \
     '[ "$(registry_value "$uninstall_key" DisplayVersion)" = "$(basename "$installer" | sed "s/^mod-velinor-\(.*\)-setup.exe$/\1/")" ] && registry_value "$uninstall_key" UninstallString | grep -q "uninstall.exe"'
 check ".kesto and .velinor are Mod Velinor settings files" \
     '[ "$(registry_default "HKLM\Software\Classes\.kesto")" = ModVelinor.SettingsFile ] && [ "$(registry_default "HKLM\Software\Classes\.velinor")" = ModVelinor.SettingsFile ]'
+check "a double-click on a settings file opens it in the program" \
+    '[ "$(registry_default "HKLM\Software\Classes\ModVelinor.SettingsFile\shell\open\command")" = "\"C:\\Program Files\\Mod Velinor\\mod-velinor.exe\" \"%1\"" ]'
 check "the installed velinor works on the simulator beside it" \
     '(cd "$program_folder" && "$wine" velinor.exe --driver kesto-sim.dll status 2>&1 | tr -d "\r" | grep -qx "Cable: plugged in")'
 
@@ -46,6 +48,7 @@ check "the installed velinor works on the simulator beside it" \
 for _ in $(seq 30); do [ -d "$program_folder" ] || break; sleep 1; done
 check "uninstalled: no program folder, no Start-menu entries" '[ ! -e "$program_folder" ] && [ ! -e "$menu_folder" ]'
 check "uninstalled: no registry entries" \
-    '[ -z "$(registry_value "$uninstall_key" DisplayName)" ] && [ -z "$(registry_default "HKLM\Software\Classes\.kesto")" ]'
+    '[ -z "$(registry_value "$uninstall_key" DisplayName)" ] && [ -z "$(registry_default "HKLM\Software\Classes\.kesto")" ] \
+     && [ -z "$(registry_default "HKLM\Software\Classes\ModVelinor.SettingsFile\shell\open\command")" ]'
 
 [ "$failures" -eq 0 ]

@@ -69,6 +69,8 @@ installed=(
     "$desktop_entry"
     "$metainfo"
     "$data_dir/icons/hicolor/scalable/apps/mod-velinor.svg"
+    "$data_dir/mime/packages/example.tarvel.ModVelinor.mime.xml"
+    "$data_dir/icons/hicolor/scalable/mimetypes/application-x-mod-velinor-settings.svg"
     "$man_dir/man1/mod-velinor.1.gz"
     "$man_dir/man1/velinor.1.gz"
     "$completion"

@@ -276,9 +276,11 @@ void ProtocolTest::commandsWithoutCableAnswerNoCable_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("noCommunication");
+    QTest::addColumn<QString>("cable"); // at the last poll
     for (const char* command : {"read", "write", "reset"}) {
-        QTest::addRow("%s, no cable at the last poll", command) << command << false;
-        QTest::addRow("%s, no-communication mode", command) << command << true;
+        QTest::addRow("%s, no cable at the last poll", command) << command << false << "absent";
+        QTest::addRow("%s, no-communication mode", command) << command << true << "absent";
+        QTest::addRow("%s, cable held by another program: said so", command) << command << false << "held";
     }
 }
 
@@ -286,8 +288,9 @@ void ProtocolTest::commandsWithoutCableAnswerNoCable()
 {
     QFETCH(QString, command);
     QFETCH(bool, noCommunication);
+    QFETCH(QString, cable);
     MessageBoxLog boxes;
-    playModule(QStringLiteral("cable=absent"));
+    playModule(QStringLiteral("cable=") + cable);
     MainWindowFixture window({}, noCommunication ? QStringLiteral("/nonexistent/libftd2xx.so") : simulatorLibrary());
     TForm_Main& form = window.form();
     form.Timer_USBTimer();
@@ -303,7 +306,8 @@ void ProtocolTest::commandsWithoutCableAnswerNoCable()
     else
         form.findChild<QAction*>(QStringLiteral("Reset_centrali"))->trigger();
 
-    QCOMPARE(boxes.texts(), QStringList{form.texts().text(133)});
+    const QString held = QStringLiteral("\r\n") + ownText(OwnText::kCableHeld, form.texts().Nr_Jezyka);
+    QCOMPARE(boxes.texts(), QStringList{form.texts().text(133) + (cable == QLatin1String("held") ? held : QString())});
     QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
     QCOMPARE(simulatorCalls(), QStringList());
     QVERIFY(!form.Blokada_Wlaczona);

@@ -19,8 +19,16 @@ constexpr QLatin1String kCaptionSeparator("  ::  ");
 
 void TForm_Main::showFileInCaption()
 {
-    setWindowTitle(Nazwa_Pliku.isEmpty() ? Tytul_programu
-                                         : Tytul_programu + kCaptionSeparator + QFileInfo(Nazwa_Pliku).fileName());
+    fileInCaption = Nazwa_Pliku;
+    showCaption();
+}
+
+void TForm_Main::showCaption()
+{
+    const QString caption = fileInCaption.isEmpty()
+                                ? Tytul_programu
+                                : Tytul_programu + kCaptionSeparator + QFileInfo(fileInCaption).fileName();
+    setWindowTitle(isWindowModified() ? caption + QLatin1Char('*') : caption);
 }
 
 bool TForm_Main::overwriteConfirmed(const QString& path)
@@ -36,18 +44,40 @@ void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
     Nazwa_Pliku.clear();
     showFileInCaption();
     D1_Wyczysc_Zakladki();
+    setUnsavedChanges(false); // the editor's defaults: nothing there to lose
 }
 
 void TForm_Main::Action_Plik_Otworz_ustawieniaExecute()
 {
     const QString chosen = OpenDialog->chooseFile();
-    if (chosen.isEmpty())
-        return;
+    if (!chosen.isEmpty())
+        openSettingsFile(chosen);
+}
+
+bool TForm_Main::openSettingsFile(const QString& path)
+{
     // The file becomes the current one only once it has been accepted: a later save must never
     // offer to overwrite a file that was refused.
-    const QString current = std::exchange(Nazwa_Pliku, chosen);
-    if (!Odczyt_danych_podstawowych_z_pliku())
+    const QString current = std::exchange(Nazwa_Pliku, path);
+    if (!Odczyt_danych_podstawowych_z_pliku()) {
         Nazwa_Pliku = current;
+        return false;
+    }
+    setUnsavedChanges(false);
+    keepRecentFile(path);
+    return true;
+}
+
+void TForm_Main::openFileAfterSplash(const QString& path)
+{
+    fileGivenAtStart = path;
+}
+
+void TForm_Main::openFileGivenAtStart()
+{
+    if (fileGivenAtStart.isEmpty() || Blokada_Wlaczona)
+        return;
+    openSettingsFile(std::exchange(fileGivenAtStart, QString()));
 }
 
 void TForm_Main::Action_Plik_Zapisz_ustawieniaExecute()
@@ -56,8 +86,10 @@ void TForm_Main::Action_Plik_Zapisz_ustawieniaExecute()
         Action_Plik_Zapisz_jako_ustawienia->trigger();
         return;
     }
-    if (overwriteConfirmed(Nazwa_Pliku))
-        Zapis_danych_podstawowych_do_pliku();
+    if (overwriteConfirmed(Nazwa_Pliku) && Zapis_danych_podstawowych_do_pliku()) {
+        setUnsavedChanges(false);
+        keepRecentFile(Nazwa_Pliku);
+    }
 }
 
 void TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute()
@@ -67,8 +99,11 @@ void TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute()
         return;
     // The name is taken before writing, and kept when the write fails.
     Nazwa_Pliku = chosen;
-    if (Zapis_danych_podstawowych_do_pliku())
+    if (Zapis_danych_podstawowych_do_pliku()) {
         showFileInCaption();
+        setUnsavedChanges(false);
+        keepRecentFile(chosen);
+    }
 }
 
 void TForm_Main::Action_Plik_ZamknijExecute()

@@ -2,6 +2,8 @@
 
 #include "info/window/MouseWatch.h"
 #include "info/window/OpenLink.h"
+#include "info/VersionCheck.h"
+#include "lang/OwnTexts.h"
 #include "lang/TextTable.h"
 #include "main/window/Pictures.h"
 
@@ -18,6 +20,7 @@ constexpr QSize kClientSize{658, 315};
 constexpr QSize kPictureSize{655, 313};
 constexpr QColor kHighlight{180, 220, 70};
 constexpr QColor kLinkGrey{128, 128, 128};
+constexpr QRect kVersionPlace{476, 276, 170, 16}; // at the right, level with the mail link
 // The scroll-bar colour of the program's Iceberg Classico look.
 constexpr QColor kScrollBarColour{142, 154, 171};
 
@@ -67,6 +70,20 @@ TAbout::TAbout(QWidget* owner, const TextTable& Teksty, const MakerAddresses& ad
     linkLabel("Label_wsparcie", hostOf(addresses.Adres_WWW_Wsparcia_PL), 256, &TAbout::Label_wsparcieClick);
     linkLabel("Label3", addresses.Adres_Mail_Obslugi, 276, &TAbout::Label3Click);
     createOkBox();
+
+    // Which version this is, for the installer's call to the maker's support.
+    Label_wersja = new QLabel(Panel);
+    Label_wersja->setObjectName(QStringLiteral("Label_wersja"));
+    Label_wersja->setFont(roboto(11));
+    setTextColour(Label_wersja, kLinkGrey);
+    Label_wersja->setGeometry(kVersionPlace);
+    Label_wersja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TAbout::showEvent(QShowEvent* event)
+{
+    Label_wersja->setText(ownText(OwnText::kVersion, Teksty.Nr_Jezyka).arg(programFileVersion()));
+    QDialog::showEvent(event);
 }
 
 void TAbout::linkLabel(const char* name, const QString& caption, int top, void (TAbout::*click)())

@@ -35,6 +35,10 @@ public slots:
     void LinkMouseEnter(QLabel* link);
     void LinkMouseLeave(QLabel* link);
 
+protected:
+    // Puts the version in the current language on every showing.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void linkLabel(const char* name, const QString& caption, int top, void (TAbout::*click)());
     void createOkBox();
@@ -44,6 +48,7 @@ private:
     const MakerAddresses addresses;
     QFrame* Panel = nullptr;
     QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label_wersja = nullptr;
 };
 
 } // namespace velinor

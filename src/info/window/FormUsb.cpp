@@ -3,6 +3,7 @@
 #include "info/window/MemoPrinting.h"
 #include "info/window/TextWindowParts.h"
 #include "info/UsbCableText.h"
+#include "lang/OwnTexts.h"
 #include "lang/TextTable.h"
 
 #include <QPlainTextEdit>
@@ -21,7 +22,6 @@ constexpr int kPrintPointSize = 8; // "MS Sans Serif" at 11 pixels on a 96-dpi s
 TO_USB::TO_USB(QWidget* owner, const TextTable& Teksty) : QDialog(owner, Qt::Window), Teksty(Teksty)
 {
     setObjectName(QStringLiteral("O_USB"));
-    setWindowTitle(QStringLiteral("O_USB"));
     resize(kClientSize);
 
     Memo1 = memo("Memo1", usbCableInstructionsPolish(), this);
@@ -46,6 +46,7 @@ void TO_USB::showEvent(QShowEvent* event)
 void TO_USB::Formshow()
 {
     const bool polish = Teksty.Nr_Jezyka == kPolish;
+    setWindowTitle(ownText(OwnText::kUsbWindowCaption, Teksty.Nr_Jezyka)); // its object name says nothing to users
     Memo1->setVisible(polish);
     Memo2->setVisible(!polish);
     Button_drukuj->setText(polish ? QStringLiteral("Drukuj") : QStringLiteral("print"));

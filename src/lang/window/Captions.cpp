@@ -77,6 +77,8 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
     control<QGroupBox>(QStringLiteral("GroupBox1"))->setTitle(slot(175));
     label(QStringLiteral("Label_numery_od"))->setText(slot(176));
     label(QStringLiteral("Label_w_zaznaczonym"))->setText(slot(177));
+    RecentFilesMenu->setTitle(ownText(OwnText::kRecentFiles, Teksty.Nr_Jezyka));
+    showToolTips();
 }
 
 } // namespace velinor

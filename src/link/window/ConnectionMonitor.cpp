@@ -2,6 +2,7 @@
 #include "main/window/FormMain.h"
 
 #include "link/window/StatusLamp.h"
+#include "protocol/DeviceCommand.h"
 
 #include <QLabel>
 
@@ -13,7 +14,9 @@ void TForm_Main::Timer_USBTimer()
         return;
     auto* lamp = control<StatusLamp>(QStringLiteral("StatusBar"));
     auto* connection = control<QLabel>(QStringLiteral("Label_statusbar1"));
-    if (link.Otworz_USB() == d2xx::FT_OK) {
+    const d2xx::FT_STATUS status = link.Otworz_USB();
+    lastCableLook = cableStateOf(status);
+    if (status == d2xx::FT_OK) {
         Kabel_Podlaczony = 1;
         lamp->setColor(StatusLamp::kCablePresent);
         link.Zamknij_USB();

@@ -25,10 +25,12 @@ TForm_Main::TForm_Main(const ProgramFolders& folders, const QString& driverLibra
     : QMainWindow(parent),
       programFolders(folders),
       driverLibrary(driverLibrary),
-      languageSetting(iniFilePath(folders.programDir, folders.userConfigDir))
+      languageSetting(iniFilePath(folders.programDir, folders.userConfigDir)),
+      recentFiles(RecentFiles::storagePath(folders.userConfigDir))
 {
     createControls();
     FormCreate();
+    watchEdits();
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -57,7 +59,10 @@ void TForm_Main::FormCreate()
     Kod_Urzadzenia = kDeviceCode;
     Wybor_Urzadzenia();
     Nazwa_Pliku.clear();
-    const QString dialogFolder = dialogStartFolder(programFolders.programDir, programFolders.documentsDir);
+    recentFiles.load();
+    fillRecentFilesMenu();
+    const QString dialogFolder =
+        recentFiles.startFolder(dialogStartFolder(programFolders.programDir, programFolders.documentsDir));
     OpenDialog->setDirectory(dialogFolder);
     SaveDialog->setDirectory(dialogFolder);
     Wczytaj_Sterownik();
@@ -85,6 +90,7 @@ void TForm_Main::Timer_SplashTimer()
     // A language that start-up could not save is told now, over the window, not under the
     // splash where the box would look like a frozen start.
     tellLanguageNotSaved();
+    openFileGivenAtStart();
 }
 
 void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
@@ -100,6 +106,8 @@ void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
     Button_Zapisz_Dane_Podstawowe->setEnabled(!Wlaczona);
     ToolBar->setEnabled(!Wlaczona);
     Plik->setEnabled(!Wlaczona);
+    if (!Wlaczona && !Form_Splash)
+        openFileGivenAtStart(); // one named at start that a command begun under the splash held up
 
     if (Klepsydra && !hourglassShown)
         QApplication::setOverrideCursor(Qt::WaitCursor);

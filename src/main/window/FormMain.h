@@ -1,11 +1,13 @@
 #pragma once
 
+#include "files/RecentFiles.h"
 #include "lang/LanguageSetting.h"
 #include "lang/window/ProgramTitle.h"
 #include "lang/window/StandardTexts.h"
 #include "lang/TextTable.h"
 #include "link/CableLink.h"
 #include "main/window/FormSplash.h"
+#include "protocol/DeviceCommand.h"
 #include "settings/BasicDataBlock.h"
 #include "settings/CallNumberModel.h"
 
@@ -100,9 +102,17 @@ public:
     bool Zapis_danych_podstawowych_do_pliku();
     bool Odczyt_danych_podstawowych_z_pliku();
 
+    // Opens a settings file as File > Open does once its dialog has given the path: the file's
+    // checks and messages, then the caption, the recent files and the dialogs' folder. Tells
+    // whether the file was accepted.
+    bool openSettingsFile(const QString& path);
+    // A file named on the command line, opened once the splash has gone.
+    void openFileAfterSplash(const QString& path);
+
     // Program-wide state of the cable, the module, the editor and the settings files.
     CableLink link;
     quint8 Kabel_Podlaczony = 0;
+    CableState lastCableLook = CableState::kAbsent; // what the last poll saw: the "no cable" message tells a held cable apart
     int Numer_Wersji = 0;
     BasicDataBlock Dane_Podstawowe{};
     CallNumberModel callNumbers;
@@ -162,7 +172,9 @@ private:
     void connectEditorPage();
     void choosePanel(int panel);
     void numberActivePanel(SortDirection direction);
+    // The caption names the current file from here on; showCaption adds the star of unsaved changes.
     void showFileInCaption();
+    void showCaption();
     bool overwriteConfirmed(const QString& path);
     void showFileError(const FileFailure& failure);
     InstallationSheet sheetNow() const;
@@ -183,6 +195,17 @@ private:
     // Tells the user, once in a run, that the language could not be saved.
     void tellLanguageNotSaved();
     QAction* languageItem(int language) const;
+    void openFileGivenAtStart();
+    void setShortcuts();
+    void showToolTips();
+    void createRecentFilesMenu();
+    void fillRecentFilesMenu();
+    void openRecentFile(const QString& path);
+    // After a file was opened or saved: first on the recent list, its folder the dialogs' own.
+    void keepRecentFile(const QString& path);
+    // Unsaved changes: any edit sets them, a save or an open clears them; the caption shows them.
+    void watchEdits();
+    void setUnsavedChanges(bool unsaved);
 
     template <typename T>
     T* control(const QString& name) const;
@@ -196,6 +219,9 @@ private:
     StandardTexts standardTexts;
     bool hourglassShown = false;
     bool closeAfterCommand = false; // the window was closed while a device command ran
+    RecentFiles recentFiles;
+    QString fileGivenAtStart;
+    QString fileInCaption; // behind Nazwa_Pliku after a failed save as
     int pageShown = 0;
 
     // Controls that the window's own code works with; the rest are found by name.
@@ -207,6 +233,7 @@ private:
     QAction* Action_Plik_Zapisz_ustawienia = nullptr;
     QAction* Action_Plik_Zapisz_jako_ustawienia = nullptr;
     QAction* Action_Plik_Zamknij = nullptr;
+    QMenu* RecentFilesMenu = nullptr;
     QAction* Action_Opcje_Admin = nullptr;
     QToolBar* ToolBar = nullptr;
     QGroupBox* GroupBox_Operacje_Na_Plikach = nullptr;

@@ -2,6 +2,7 @@
 #include "main/window/FormMain.h"
 
 #include "files/window/SettingsFileDialog.h"
+#include "files/window/SettingsFileDrop.h"
 #include "link/window/StatusLamp.h"
 #include "main/window/ActionBinding.h"
 #include "main/window/ImageList.h"
@@ -82,6 +83,7 @@ void TForm_Main::createControls()
 
     createBottomLine(client);
     createDialogsAndTimers();
+    new SettingsFileDrop(this);
 
     // No resizing, no maximise: the window keeps the size of its controls.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -111,6 +113,7 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
     QAction* sheetPdf = action("SheetPdfAction", ActionList);
     connect(printSheet, &QAction::triggered, this, &TForm_Main::PrintSheetActionExecute);
     connect(sheetPdf, &QAction::triggered, this, &TForm_Main::SheetPdfActionExecute);
+    setShortcuts();
 
     auto* MainMenu = named(new QMenuBar(this), "MainMenu");
     setMenuBar(MainMenu);
@@ -120,6 +123,7 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
     Plik->addAction(Action_Plik_Otworz_ustawienia);
     Plik->addAction(Action_Plik_Zapisz_ustawienia);
     Plik->addAction(Action_Plik_Zapisz_jako_ustawienia);
+    createRecentFilesMenu();
     Plik->addSeparator();
     Plik->addAction(printSheet);
     Plik->addAction(sheetPdf);
@@ -163,8 +167,12 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
         connect(item, &QAction::triggered, this, handler);
         Info1->addAction(item);
     }
-    // The help window opens only through its handler.
+    // The help window opens only through its handler, and F1.
     control<QAction>(QStringLiteral("Dodatkowe1"))->setVisible(false);
+    QAction* help = action("Action_Pomoc", this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(help);
+    connect(help, &QAction::triggered, this, &TForm_Main::Dodatkowe1Click);
 }
 
 void TForm_Main::createTopRow(QWidget* client)
@@ -212,6 +220,10 @@ void TForm_Main::createTopRow(QWidget* client)
     auto* sorting = named(new QGroupBox(client), "GroupBox1");
     sorting->setGeometry(400, 92, 288, 58);
     auto* sortingRow = new QHBoxLayout(sorting);
+    // Narrow margins and gaps leave the hint room for two lines in every language: the Polish
+    // one took three, and its last line fell below the box.
+    sortingRow->setContentsMargins(6, 0, 6, 0);
+    sortingRow->setSpacing(4);
     sortingRow->addWidget(named(new QLabel(sorting), "Label_numery_od"));
     auto* startNumber = named(new QComboBox(sorting), "D1_ComboBox_Wejscie_dodatkowe");
     startNumber->addItems(startNumberItems());

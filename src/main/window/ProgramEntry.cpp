@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -36,8 +37,40 @@ void nameProgram()
     QCoreApplication::setApplicationVersion(programFileVersion());
 }
 
-// Answers --help and --version, which end the process; returns the driver given with --driver.
-std::optional<QString> readCommandLine(const QCoreApplication& application)
+} // namespace
+
+int runProgram(int argc, char* argv[])
+{
+    if (!displayAvailable()) {
+        // --help and --version still answer, from a terminal with no desktop.
+        const QCoreApplication application(argc, argv);
+        nameProgram();
+        readCommandLine(application.arguments());
+        std::fputs("Mod Velinor needs a graphical display: none is available (DISPLAY is not set).\n", stderr);
+        return EXIT_FAILURE;
+    }
+
+    QApplication application(argc, argv);
+    nameProgram();
+    // Ties the windows to the installed desktop entry, for the icon and name a desktop shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.tarvel.ModVelinor"));
+    const StartOptions options = readCommandLine(QCoreApplication::arguments());
+    const QString driverLibrary = chosenDriverLibrary(options.driverLibrary, QCoreApplication::applicationDirPath());
+    applyVisualStyle(application);
+
+    const ProgramFolders folders{
+        QApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+    };
+    const std::unique_ptr<TForm_Main> Form_Main = createProgramWindows(folders, driverLibrary);
+    if (!options.settingsFile.isEmpty())
+        Form_Main->openFileAfterSplash(options.settingsFile);
+    Form_Main->splashTimer()->start();
+    return application.exec();
+}
+
+StartOptions readCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Configures the call-button modules of door-intercom lines."));
@@ -49,40 +82,22 @@ std::optional<QString> readCommandLine(const QCoreApplication& application)
                                                    "its driver folder, then by the system."),
                                     QStringLiteral("library"));
     parser.addOption(driver);
-    parser.process(application);
-    if (!parser.isSet(driver))
-        return std::nullopt;
-    return parser.value(driver);
-}
-
-} // namespace
-
-int runProgram(int argc, char* argv[])
-{
-    if (!displayAvailable()) {
-        // --help and --version still answer, from a terminal with no desktop.
-        const QCoreApplication application(argc, argv);
-        nameProgram();
-        readCommandLine(application);
-        std::fputs("Mod Velinor needs a graphical display: none is available (DISPLAY is not set).\n", stderr);
-        return EXIT_FAILURE;
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A settings file to open once the program has started."),
+                                 QStringLiteral("[file]"));
+    parser.process(arguments);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fputs("mod-velinor: one settings file at a time, please.\n", stderr);
+        std::exit(EXIT_FAILURE);
     }
-
-    QApplication application(argc, argv);
-    nameProgram();
-    // Ties the windows to the installed desktop entry, for the icon and name a desktop shows.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.tarvel.ModVelinor"));
-    const QString driverLibrary = chosenDriverLibrary(readCommandLine(application), QCoreApplication::applicationDirPath());
-    applyVisualStyle(application);
-
-    const ProgramFolders folders{
-        QApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-    };
-    const std::unique_ptr<TForm_Main> Form_Main = createProgramWindows(folders, driverLibrary);
-    Form_Main->splashTimer()->start();
-    return application.exec();
+    StartOptions options;
+    if (parser.isSet(driver))
+        options.driverLibrary = parser.value(driver);
+    // Named from the folder the program was started in, which the dialogs know nothing of.
+    if (!files.isEmpty())
+        options.settingsFile = QFileInfo(files.first()).absoluteFilePath();
+    return options;
 }
 
 std::unique_ptr<TForm_Main> createProgramWindows(const ProgramFolders& folders, const QString& driverLibrary)

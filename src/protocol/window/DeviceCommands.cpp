@@ -4,6 +4,7 @@
 #include "lang/window/MessageBoxFlags.h"
 #include "lang/OwnTexts.h"
 #include "protocol/DeviceCommand.h"
+#include "protocol/NoCableText.h"
 #include "settings/window/ModuleEditorPage.h"
 #include "settings/ModuleKinds.h"
 
@@ -93,7 +94,7 @@ void TForm_Main::runOnIdentifiedModule(const std::function<void(DeviceCommand& c
 {
     D1_Blokada(true, true);
     if (Kabel_Podlaczony != 1) {
-        MessageBox(Teksty.text(133), QString(), kButtonsOk | kIconWarning);
+        MessageBox(noCableText(Teksty, lastCableLook), QString(), kButtonsOk | kIconWarning);
     } else {
         DeviceCommand command(link);
         showProgressOf(command);
@@ -154,7 +155,7 @@ void TForm_Main::endDeviceCommand()
 void TForm_Main::Resetuj_Centrale()
 {
     if (Kabel_Podlaczony != 1) {
-        MessageBox(Teksty.text(133), QString(), kButtonsOk | kIconWarning);
+        MessageBox(noCableText(Teksty, lastCableLook), QString(), kButtonsOk | kIconWarning);
         return;
     }
     if (MessageBox(Teksty.text(123) + kBreak + Teksty.text(124), QString(), kButtonsYesNo | kIconWarning) != kAnswerYes)

@@ -1,0 +1,71 @@
+// File > Recent files: the settings files opened or saved last, newest first.
+#include "main/window/FormMain.h"
+
+#include "files/window/SettingsFileDialog.h"
+#include "lang/window/MessageBoxFlags.h"
+#include "lang/OwnTexts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <cstdio>
+
+namespace velinor {
+
+namespace {
+
+// The list is a convenience: a configuration folder that takes no files must not stop the
+// command, so the reason goes to the developers' stderr.
+void reportListNotKept(const std::optional<QString>& reason)
+{
+    if (reason)
+        std::fprintf(stderr, "mod-velinor: the recent files cannot be kept: %s\n", qPrintable(*reason));
+}
+
+} // namespace
+
+void TForm_Main::createRecentFilesMenu()
+{
+    RecentFilesMenu = new QMenu(Plik);
+    RecentFilesMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
+    Plik->addMenu(RecentFilesMenu);
+}
+
+void TForm_Main::fillRecentFilesMenu()
+{
+    RecentFilesMenu->clear();
+    int number = 0;
+    for (const QString& path : recentFiles.files()) {
+        // "&1 /path/name.kesto": the number is the item's key; an "&" of the path stays an "&".
+        const QString shown = QDir::toNativeSeparators(path).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = RecentFilesMenu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(shown));
+        item->setObjectName(QStringLiteral("RecentFile%1").arg(number));
+        connect(item, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+    RecentFilesMenu->setEnabled(number > 0);
+}
+
+void TForm_Main::openRecentFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        reportListNotKept(recentFiles.remove(path));
+        fillRecentFilesMenu();
+        MessageBox(ownText(OwnText::kRecentFileGone, Teksty.Nr_Jezyka).arg(QDir::toNativeSeparators(path)), QString(),
+                   kButtonsOk | kIconWarning);
+        return;
+    }
+    openSettingsFile(path);
+}
+
+void TForm_Main::keepRecentFile(const QString& path)
+{
+    reportListNotKept(recentFiles.add(path));
+    fillRecentFilesMenu();
+    const QString folder = recentFiles.startFolder(OpenDialog->directory().absolutePath());
+    OpenDialog->setDirectory(folder);
+    SaveDialog->setDirectory(folder);
+}
+
+} // namespace velinor
