@@ -1,8 +1,6 @@
 #include "main/window/FormMain.h"
 
-#include "files/FileDialogChoices.h"
 #include "files/SettingsFileCodec.h"
-#include "files/window/SettingsFileDialog.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "main/window/FormSplash.h"
 #include "main/SplashFade.h"
@@ -10,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
@@ -57,9 +54,6 @@ void TForm_Main::FormCreate()
     Kod_Urzadzenia = kDeviceCode;
     Wybor_Urzadzenia();
     Nazwa_Pliku.clear();
-    const QString dialogFolder = dialogStartFolder(programFolders.programDir, programFolders.documentsDir);
-    OpenDialog->setDirectory(dialogFolder);
-    SaveDialog->setDirectory(dialogFolder);
     Wczytaj_Sterownik();
 }
 
