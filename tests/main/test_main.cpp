@@ -13,6 +13,7 @@
 #include "main/window/VisualStyle.h"
 #include "main/SplashFade.h"
 #include "settings/CallNumbers.h"
+#include "settings/window/PanelColours.h"
 
 #include <QtTest>
 #include <QAction>
@@ -160,6 +161,22 @@ private slots:
         }
         QCOMPARE(windows, (QStringList{"Form_Panel_Edycji", "About", "Form_Help", "O_USB"}));
         QCOMPARE(form->findChild<QDialog*>(QStringLiteral("Form_Panel_Edycji"))->windowTitle(), Tytul_programu);
+    }
+
+    // In the program's look: the active panel in the menu colour, the others in the inactive one.
+    void editorPanelsShowTheirColours()
+    {
+        MainWindowFixture start;
+        TForm_Main& form = start.form();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto colourInside = [&form](const char* panel) {
+            QWidget* frame = form.findChild<QGroupBox*>(QLatin1String(panel));
+            return frame->grab().toImage().pixelColor(frame->width() / 2, frame->height() - 4);
+        };
+        QCOMPARE(colourInside("GroupBox_deka"), clMenu);
+        for (const char* inactive : {"GroupBox_nona", "GroupBox_hexa", "GroupBox_duo"})
+            QCOMPARE(colourInside(inactive), clGradientInactiveCaption);
     }
 
     void splashPictureFollowsLanguage_data()

@@ -160,9 +160,8 @@ private slots:
             QCOMPARE(shown(form, other), defaultsOf(other));
     }
 
-    // A panel's new colour restyles each of its boxes, with their 256 items each, which slows
-    // the window's start; panels that keep their colour are left alone.
-    void choosingAModuleRestylesOnlyThePanelsThatChange()
+    // Restyling a box, with its 256 items, is slow: a panel's colour is the panel's alone.
+    void choosingAModuleRestylesNoCallNumberBox()
     {
         MainWindowFixture fixture;
         TForm_Main& form = fixture.form();
@@ -175,7 +174,7 @@ private slots:
         verifyActivePanel(form, 6);
         QCOMPARE(nona.count, 0);
         QCOMPARE(duo.count, 0);
-        QVERIFY(hexa.count > 0);
+        QCOMPARE(hexa.count, 0);
     }
 
     void clickOnAGreyedBoxActivatesItsPanel()

@@ -61,14 +61,13 @@ void TForm_Main::RadioGroup1Click()
     });
     if (chosen != std::end(kPanels))
         Wybrany_Modul = *chosen;
-    // Each panel is coloured once, to its final colour: a change of colour restyles all its boxes.
     const QWidget* page = control<QWidget>(QStringLiteral("TabSheet_Nona"));
     for (int panel : kPanels) {
         const bool active = chosen != std::end(kPanels) && panel == *chosen;
         for (QWidget* panelControl : panelControls(page, panel))
             panelControl->setEnabled(active);
         // The frame stays enabled, so a click on an inactive panel still reaches it.
-        setPanelColour(control<QGroupBox>(panelNames(panel).groupBox), active ? clMenu : clGradientInactiveCaption);
+        setPanelActiveColour(control<QGroupBox>(panelNames(panel).groupBox), active);
     }
 }
 
