@@ -91,13 +91,4 @@ std::vector<double> timeWriteCommand(int runs)
     });
 }
 
-double median(std::vector<double> samples)
-{
-    if (samples.empty())
-        throw std::invalid_argument("median of no samples");
-    std::sort(samples.begin(), samples.end());
-    const std::size_t middle = samples.size() / 2;
-    return samples.size() % 2 == 1 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2.0;
-}
-
 } // namespace velinor::bench

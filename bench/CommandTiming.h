@@ -11,6 +11,4 @@ namespace velinor::bench {
 std::vector<double> timeReadCommand(int runs);
 std::vector<double> timeWriteCommand(int runs);
 
-double median(std::vector<double> samples);
-
 } // namespace velinor::bench

@@ -20,4 +20,6 @@ private:
 // `value` with `decimals` digits after the point.
 std::string fixed(double value, int decimals);
 
+double median(std::vector<double> samples);
+
 } // namespace velinor::bench

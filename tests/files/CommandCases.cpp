@@ -2,6 +2,7 @@
 
 #include "EditorState.h"
 #include "FileDialogAnswer.h"
+#include "FileDialogUse.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxAnswer.h"
 #include "MessageBoxLog.h"
@@ -163,10 +164,47 @@ void FilesTest::saveWithoutFileRunsSaveAs()
     QCOMPARE(form.windowTitle(), Tytul_programu + QStringLiteral("  ::  first.velinor"));
 
     // The open dialog lists only existing files of the same kind, from the same folder.
-    auto* openDialog = form.findChild<QFileDialog*>(QStringLiteral("OpenDialog"));
+    QFileDialog* openDialog = usedFileDialog(form, QStringLiteral("OpenDialog"));
     QCOMPARE(openDialog->fileMode(), QFileDialog::ExistingFile);
     QCOMPARE(openDialog->windowTitle(), form.texts().text(80));
     QVERIFY(form.findChild<QFileDialog*>(QStringLiteral("SaveDialog"))->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+void FilesTest::fileDialogIsMadeAtItsFirstUse_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("titleSlot");
+    QTest::newRow("open") << "Action_Plik_Otworz_ustawienia" << "OpenDialog" << 80;
+    QTest::newRow("save as") << "Action_Plik_Zapisz_jako_ustawienia" << "SaveDialog" << 81;
+}
+
+void FilesTest::fileDialogIsMadeAtItsFirstUse()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    QFETCH(int, titleSlot);
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    QVERIFY(!form.findChild<QFileDialog*>(dialog));
+
+    // Made in the language chosen before its first use, in the program's folder.
+    form.findChild<QAction*>(QStringLiteral("Jezyk%1").arg(kGerman))->trigger();
+    FileDialogAnswer first;
+    trigger(form, action.toLatin1());
+    QVERIFY(first.seen);
+    QCOMPARE(first.name, dialog);
+    QCOMPARE(first.title, form.texts().text(titleSlot));
+    QCOMPARE(first.directory, QDir(fixture.folder()).absolutePath());
+    QFileDialog* made = form.findChild<QFileDialog*>(dialog);
+    QVERIFY(made);
+
+    // Kept, and captioned anew when the language changes.
+    form.findChild<QAction*>(QStringLiteral("Jezyk%1").arg(kPolish))->trigger();
+    FileDialogAnswer second;
+    trigger(form, action.toLatin1());
+    QCOMPARE(second.title, form.texts().text(titleSlot));
+    QCOMPARE(form.findChildren<QFileDialog*>(dialog), QList<QFileDialog*>{made});
 }
 
 void FilesTest::cancelledDialogsChangeNothing_data()
@@ -214,7 +252,7 @@ void FilesTest::savedFileGetsTheSuffixTheOpenDialogLists()
 
     QCOMPARE(form.Nazwa_Pliku, inFolder(fixture, savedAs));
     QCOMPARE(contentOf(inFolder(fixture, savedAs)).size(), kSettingsFileSize);
-    const QString listed = form.findChild<QFileDialog*>(QStringLiteral("OpenDialog"))->nameFilters().value(0);
+    const QString listed = usedFileDialog(form, QStringLiteral("OpenDialog"))->nameFilters().value(0);
     QVERIFY2(listed.contains(QStringLiteral("*.") + QFileInfo(savedAs).suffix()), qPrintable(listed));
 }
 

@@ -37,6 +37,8 @@ private slots:
     void saveOnCurrentFileAsksFirst_data();
     void saveOnCurrentFileAsksFirst();
     void saveWithoutFileRunsSaveAs();
+    void fileDialogIsMadeAtItsFirstUse_data();
+    void fileDialogIsMadeAtItsFirstUse();
     void cancelledDialogsChangeNothing_data();
     void cancelledDialogsChangeNothing();
     void savedFileGetsTheSuffixTheOpenDialogLists_data();

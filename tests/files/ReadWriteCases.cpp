@@ -2,6 +2,7 @@
 
 #include "EditorState.h"
 #include "FileDialogAnswer.h"
+#include "FileDialogUse.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxAnswer.h"
 
@@ -265,7 +266,7 @@ void FilesTest::fileThatCannotBeOpenedChangesNothing()
     const QString path = QDir(fixture.folder()).filePath(QStringLiteral("gone.velinor"));
     QVERIFY(writeFile(path, kGolden));
     // Chosen in the dialog, removed before it could be read.
-    auto* openDialog = form.findChild<QFileDialog*>(QStringLiteral("OpenDialog"));
+    QFileDialog* openDialog = usedFileDialog(form, QStringLiteral("OpenDialog"));
     const QMetaObject::Connection removal =
         QObject::connect(openDialog, &QFileDialog::fileSelected, [path] { QFile::remove(path); });
 

@@ -68,7 +68,7 @@ void InfoTest::aboutWindowHasItsPanelPicturesAndLinks()
     for (QWidget* picture : {About->Image1, About->Image2, About->Image3}) {
         QCOMPARE(picture->parentWidget(), Panel);
         QCOMPARE(picture->size(), QSize(655, 313));
-        QVERIFY(pictureShown(picture));
+        QVERIFY(pictureShownOnceVisible(picture));
     }
     // Later children lie on top: the German banner over the other two, links and OK box over all.
     const QObjectList layers = Panel->children();

@@ -6,6 +6,7 @@
 #include "info/window/FormUsb.h"
 #include "info/HelpText.h"
 #include "info/window/MemoPrinting.h"
+#include "info/window/TextWindowParts.h"
 #include "info/UsbCableText.h"
 
 #include <QtTest>
@@ -126,7 +127,9 @@ void InfoTest::textWindowsHaveTheirSizeAndCaption()
         QCOMPARE(start.control<QLabel>(qPrintable(window), "Label1")->text(), "Info");
         QCOMPARE(start.control<QPushButton>(qPrintable(window), "Button1")->text(), "OK");
         QVERIFY(!start.control<QTextEdit>(qPrintable(window), "RichEdit1")->isVisibleTo(shown));
-        auto* dialog = start.control<QPrintDialog>(qPrintable(window), "PrintDialog1");
+        // Made at the first print.
+        QPrintDialog* dialog = memoPrintDialog(shown);
+        QCOMPARE(start.control<QPrintDialog>(qPrintable(window), "PrintDialog1"), dialog);
         QCOMPARE(dialog->minPage(), 1);
         QCOMPARE(dialog->maxPage(), 1);
         for (const char* memo : {"Memo1", "Memo2"}) {

@@ -1,5 +1,6 @@
 #include "LangTest.h"
 
+#include "FileDialogUse.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxAnswer.h"
 #include "MessageBoxLog.h"
@@ -195,6 +196,8 @@ void LangTest::captions()
     QFETCH(QString, expected);
 
     MainWindowFixture start(iniWithLanguage(language));
+    if (control == "OpenDialog" || control == "SaveDialog")
+        usedFileDialog(start.form(), control);
     const QObject* found = start.form().findChild<QObject*>(control);
     QVERIFY2(found, qPrintable(control));
     QCOMPARE(captionOf(found), expected);

@@ -1,9 +1,11 @@
 // Start-up, splash, main window, window lock and close.
+#include "FileDialogUse.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxAnswer.h"
 #include "MessageBoxLog.h"
 #include "PictureShown.h"
 
+#include "info/window/TextWindowParts.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "lang/window/ProgramTitle.h"
 #include "main/window/FormSplash.h"
@@ -11,6 +13,7 @@
 #include "main/window/VisualStyle.h"
 #include "main/SplashFade.h"
 #include "settings/CallNumbers.h"
+#include "settings/window/PanelColours.h"
 
 #include <QtTest>
 #include <QSignalSpy>
@@ -22,6 +25,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QNetworkAccessManager>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -59,6 +64,26 @@ bool splashOnTop()
     return false;
 }
 
+// Whether the process has the printing libraries mapped: libcups or a print-support plugin.
+// Linux only; elsewhere nothing tells, and the answer is no.
+bool printingLibraryLoaded()
+{
+#if defined(Q_OS_LINUX)
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/maps");
+    const QByteArray mapped = maps.readAll();
+    return mapped.contains("/libcups.") || mapped.contains("/printsupport/");
+#else
+    return false;
+#endif
+}
+
+std::unique_ptr<TForm_Main> startProgram(const QTemporaryDir& folder)
+{
+    return createProgramWindows({folder.path(), folder.filePath("user"), folder.filePath("documents")}, simulatorLibrary());
+}
+
 // The application-wide cursor shape, or -1 when none is set.
 int overrideCursorShape()
 {
@@ -78,6 +103,42 @@ private slots:
         QVERIFY(applyVisualStyle(*qApp));
     }
 
+    // First of all, while nothing in this process has printed yet: a library once loaded stays.
+    void startUpLoadsNoPrintingLibrary()
+    {
+        QTemporaryDir folder;
+        const std::unique_ptr<TForm_Main> form = startProgram(folder);
+        QVERIFY(form->isVisible());
+        QVERIFY(!printingLibraryLoaded());
+        QVERIFY(form->findChildren<QPrintDialog*>().isEmpty());
+    }
+
+    void printingLoadsThePrintingLibrary()
+    {
+#if !defined(Q_OS_LINUX)
+        QSKIP("the process's libraries are read from /proc");
+#endif
+        QTemporaryDir folder;
+        const std::unique_ptr<TForm_Main> form = startProgram(folder);
+        auto* O_USB = form->findChild<QDialog*>(QStringLiteral("O_USB"));
+        QPrintDialog* dialog = memoPrintDialog(O_USB);
+        QCOMPARE(dialog->objectName(), QStringLiteral("PrintDialog1"));
+        QCOMPARE(memoPrintDialog(O_USB), dialog);
+        QVERIFY(printingLibraryLoaded());
+    }
+
+    void startUpMakesNoFileDialogNetworkOrHiddenPicture()
+    {
+        QTemporaryDir folder;
+        const std::unique_ptr<TForm_Main> form = startProgram(folder);
+        QVERIFY(form->findChildren<QFileDialog*>().isEmpty());
+        QVERIFY(form->findChildren<QNetworkAccessManager*>().isEmpty());
+        // The about window's banners are read when it is first opened.
+        auto* About = form->findChild<QDialog*>(QStringLiteral("About"));
+        for (const char* banner : {"Image1", "Image2", "Image3"})
+            QVERIFY2(!pictureShown(About->findChild<QWidget*>(QLatin1String(banner))), banner);
+    }
+
     void splashFadesThroughTheOpacitySteps()
     {
         const std::array<int, kSplashFadeSteps> expected = {255, 247, 238, 229, 221, 213, 204, 195, 187, 179, 170,
@@ -89,7 +150,7 @@ private slots:
     void startUpCreatesTheInformationWindowsHidden()
     {
         QTemporaryDir folder;
-        const std::unique_ptr<TForm_Main> form = createProgramWindows({folder.path(), folder.filePath("user"), folder.filePath("documents")}, simulatorLibrary());
+        const std::unique_ptr<TForm_Main> form = startProgram(folder);
         QVERIFY(form->isVisible());
         QVERIFY(form->splash() && form->splash()->isVisible());
         QStringList windows;
@@ -101,6 +162,22 @@ private slots:
         }
         QCOMPARE(windows, (QStringList{"Form_Panel_Edycji", "About", "Form_Help", "O_USB"}));
         QCOMPARE(form->findChild<QDialog*>(QStringLiteral("Form_Panel_Edycji"))->windowTitle(), Tytul_programu);
+    }
+
+    // In the program's look: the active panel in the menu colour, the others in the inactive one.
+    void editorPanelsShowTheirColours()
+    {
+        MainWindowFixture start;
+        TForm_Main& form = start.form();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto colourInside = [&form](const char* panel) {
+            QWidget* frame = form.findChild<QGroupBox*>(QLatin1String(panel));
+            return frame->grab().toImage().pixelColor(frame->width() / 2, frame->height() - 4);
+        };
+        QCOMPARE(colourInside("GroupBox_deka"), clMenu);
+        for (const char* inactive : {"GroupBox_nona", "GroupBox_hexa", "GroupBox_duo"})
+            QCOMPARE(colourInside(inactive), clGradientInactiveCaption);
     }
 
     void splashPictureFollowsLanguage_data()
@@ -132,7 +209,7 @@ private slots:
         QCOMPARE(splash->Image1->isVisible(), english);
         QCOMPARE(splash->Image3->isVisible(), german);
         for (QWidget* picture : {splash->Image1, splash->Image2, splash->Image3})
-            QVERIFY(pictureShown(picture));
+            QVERIFY(pictureShownOnceVisible(picture));
         // Image3 lies on top of the other two.
         QCOMPARE(splash->children().indexOf(splash->Image3), splash->children().size() - 1);
     }
@@ -412,6 +489,8 @@ private slots:
         QFETCH(QString, kind);
 
         MainWindowFixture start;
+        if (name == "OpenDialog" || name == "SaveDialog")
+            usedFileDialog(start.form(), name);
         const QList<QObject*> found = start.form().findChildren<QObject*>(name);
         QCOMPARE(found.size(), 1);
         QVERIFY2(found.first()->inherits(qPrintable(kind)), found.first()->metaObject()->className());

@@ -93,6 +93,21 @@ void verifyActivePanel(TForm_Main& form, int active)
     }
 }
 
+// Counts the style changes a widget goes through.
+class StyleChanges : public QObject {
+public:
+    explicit StyleChanges(QWidget* watched) { watched->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+};
+
 } // namespace
 
 class SettingsTest : public QObject {
@@ -143,6 +158,23 @@ private slots:
         QCOMPARE(shown(form, 6), Values({0, 255, 3, 4, 5, 6}));
         for (int other : {10, 9, 2})
             QCOMPARE(shown(form, other), defaultsOf(other));
+    }
+
+    // Restyling a box, with its 256 items, is slow: a panel's colour is the panel's alone.
+    void choosingAModuleRestylesNoCallNumberBox()
+    {
+        MainWindowFixture fixture;
+        TForm_Main& form = fixture.form();
+        StyleChanges nona(box(form, 9, 1));
+        StyleChanges duo(box(form, 2, 1));
+        StyleChanges hexa(box(form, 6, 1));
+
+        QTest::mouseClick(form.findChild<QRadioButton*>(QStringLiteral("RadioButtonHexa")), Qt::LeftButton);
+
+        verifyActivePanel(form, 6);
+        QCOMPARE(nona.count, 0);
+        QCOMPARE(duo.count, 0);
+        QCOMPARE(hexa.count, 0);
     }
 
     void clickOnAGreyedBoxActivatesItsPanel()

@@ -21,3 +21,12 @@ inline bool pictureShown(QWidget* picture)
     return drawing && drawing->renderer()->isValid();
 #endif
 }
+
+// A picture reads its drawing when it is first shown: shows it, with its window, and tells
+// whether it then holds its picture.
+inline bool pictureShownOnceVisible(QWidget* picture)
+{
+    picture->window()->show();
+    picture->show();
+    return pictureShown(picture);
+}

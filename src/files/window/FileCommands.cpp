@@ -49,7 +49,7 @@ void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
 
 void TForm_Main::Action_Plik_Otworz_ustawieniaExecute()
 {
-    const QString chosen = OpenDialog->chooseFile();
+    const QString chosen = openDialog()->chooseFile();
     if (!chosen.isEmpty())
         openSettingsFile(chosen);
 }
@@ -94,7 +94,7 @@ void TForm_Main::Action_Plik_Zapisz_ustawieniaExecute()
 
 void TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute()
 {
-    const QString chosen = SaveDialog->chooseFile();
+    const QString chosen = saveDialog()->chooseFile();
     if (chosen.isEmpty() || (QFileInfo::exists(chosen) && !overwriteConfirmed(chosen)))
         return;
     // The name is taken before writing, and kept when the write fails.

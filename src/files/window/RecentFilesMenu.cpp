@@ -63,9 +63,10 @@ void TForm_Main::keepRecentFile(const QString& path)
 {
     reportListNotKept(recentFiles.add(path));
     fillRecentFilesMenu();
-    const QString folder = recentFiles.startFolder(OpenDialog->directory().absolutePath());
-    OpenDialog->setDirectory(folder);
-    SaveDialog->setDirectory(folder);
+    for (SettingsFileDialog* dialog : {OpenDialog, SaveDialog}) {
+        if (dialog)
+            dialog->setDirectory(fileDialogFolder());
+    }
 }
 
 } // namespace velinor

@@ -52,7 +52,7 @@ void TForm_Main::SheetPdfActionExecute()
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     // Beside the settings file, under its name; the folder of the settings dialogs otherwise.
     if (Nazwa_Pliku.isEmpty()) {
-        dialog.setDirectory(SaveDialog->directory());
+        dialog.setDirectory(saveDialog()->directory());
         dialog.selectFile(sheet.title + QStringLiteral(".pdf"));
     } else {
         const QFileInfo settingsFile(Nazwa_Pliku);

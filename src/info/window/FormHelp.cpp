@@ -66,7 +66,6 @@ TForm_Help::TForm_Help(QWidget* owner, const TextTable& Teksty, const QString& A
     layOutTextWindow(this, Memo1, Memo2, instructions, Button_drukuj, Button1);
 
     RichEdit1 = printingRichEdit(kPrintPointSize, this);
-    PrintDialog1 = memoPrintDialog(this);
 }
 
 void TForm_Help::showEvent(QShowEvent* event)
@@ -89,7 +88,7 @@ void TForm_Help::Button1Click()
 
 void TForm_Help::Button_drukujClick()
 {
-    printMemo(PrintDialog1, RichEdit1, Teksty.Nr_Jezyka == kPolish ? Memo1 : Memo2);
+    printMemo(memoPrintDialog(this), RichEdit1, Teksty.Nr_Jezyka == kPolish ? Memo1 : Memo2);
 }
 
 void TForm_Help::Label15Click()

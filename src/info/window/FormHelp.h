@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class QPlainTextEdit;
-class QPrintDialog;
 class QTextEdit;
 
 namespace velinor {
@@ -33,7 +32,6 @@ private:
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
     QTextEdit* RichEdit1 = nullptr;
-    QPrintDialog* PrintDialog1 = nullptr;
 };
 
 } // namespace velinor

@@ -33,7 +33,6 @@ TO_USB::TO_USB(QWidget* owner, const TextTable& Teksty) : QDialog(owner, Qt::Win
     layOutTextWindow(this, Memo1, Memo2, nullptr, Button_drukuj, Button1);
 
     RichEdit1 = printingRichEdit(kPrintPointSize, this);
-    PrintDialog1 = memoPrintDialog(this);
 }
 
 void TO_USB::showEvent(QShowEvent* event)
@@ -59,7 +58,7 @@ void TO_USB::Button1Click()
 
 void TO_USB::Button_drukujClick()
 {
-    printMemo(PrintDialog1, RichEdit1, Teksty.Nr_Jezyka == kPolish ? Memo1 : Memo2);
+    printMemo(memoPrintDialog(this), RichEdit1, Teksty.Nr_Jezyka == kPolish ? Memo1 : Memo2);
 }
 
 } // namespace velinor

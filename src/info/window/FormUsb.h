@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class QPlainTextEdit;
-class QPrintDialog;
 class QPushButton;
 class QTextEdit;
 
@@ -33,7 +32,6 @@ private:
     QPlainTextEdit* Memo2 = nullptr;
     QPushButton* Button_drukuj = nullptr;
     QTextEdit* RichEdit1 = nullptr;
-    QPrintDialog* PrintDialog1 = nullptr;
 };
 
 } // namespace velinor

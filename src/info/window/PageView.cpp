@@ -5,6 +5,7 @@
 #include "lang/TextTable.h"
 
 #include <QImage>
+#include <QNetworkAccessManager>
 #include <QTextDocument>
 
 namespace velinor {
@@ -44,7 +45,9 @@ void PageView::navigate(const QUrl& address)
         return;
     }
     setPlainText(loadingLine(Teksty.Nr_Jezyka));
-    fetch = std::make_unique<PageFetch>(network, address, timeLimit);
+    if (!network)
+        network = new QNetworkAccessManager(this);
+    fetch = std::make_unique<PageFetch>(*network, address, timeLimit);
     connect(fetch.get(), &PageFetch::arrived, this, &PageView::showPage);
     connect(fetch.get(), &PageFetch::failed, this, &PageView::showFailure);
 }

@@ -2,12 +2,13 @@
 
 #include "info/window/PageFetch.h"
 
-#include <QNetworkAccessManager>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include <chrono>
 #include <memory>
+
+class QNetworkAccessManager;
 
 namespace velinor {
 
@@ -42,8 +43,8 @@ private:
 
     const TextTable& Teksty;
     const std::chrono::milliseconds timeLimit;
-    QNetworkAccessManager network;
-    std::unique_ptr<PageFetch> fetch; // after the network: it drops its reply before the network goes
+    QNetworkAccessManager* network = nullptr; // a child, made for the first page asked for
+    std::unique_ptr<PageFetch> fetch; // goes before the children: it drops its reply before the network goes
     QUrl pageAddress;
 };
 

@@ -90,8 +90,11 @@ QTextEdit* printingRichEdit(int pointSize, QWidget* window)
 
 QPrintDialog* memoPrintDialog(QWidget* window)
 {
+    const QString name = QStringLiteral("PrintDialog1");
+    if (auto* made = window->findChild<QPrintDialog*>(name, Qt::FindDirectChildrenOnly))
+        return made;
     auto* PrintDialog1 = new QPrintDialog(window);
-    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+    PrintDialog1->setObjectName(name);
     PrintDialog1->setMinMax(1, 1);
     PrintDialog1->setOption(QAbstractPrintDialog::PrintPageRange, false);
     return PrintDialog1;

@@ -27,7 +27,9 @@ void layOutTextWindow(QWidget* window, QPlainTextEdit* Memo1, QPlainTextEdit* Me
 // The hidden rich-text control that printing goes through, set in the printout's font.
 QTextEdit* printingRichEdit(int pointSize, QWidget* window);
 
-// The print dialog; the page range stays at 1 to 1, since the whole text is always printed.
+// The window's print dialog, made at its first print: making one loads the printing libraries
+// and asks the system for its printers, which takes seconds with network printers. The page
+// range stays at 1 to 1, since the whole text is always printed.
 QPrintDialog* memoPrintDialog(QWidget* window);
 
 } // namespace velinor

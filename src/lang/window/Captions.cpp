@@ -70,15 +70,25 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
     label(QStringLiteral("Label121"))->setText(slot(53) + QStringLiteral(" 1") + slot(56));
     label(QStringLiteral("Label122"))->setText(slot(53) + QStringLiteral(" 2") + slot(55));
 
-    OpenDialog->setWindowTitle(slot(80));
-    SaveDialog->setWindowTitle(slot(81));
-    OpenDialog->listSettingsFiles(slot(82));
-    SaveDialog->listSettingsFiles(slot(82));
+    captionFileDialogs();
     control<QGroupBox>(QStringLiteral("GroupBox1"))->setTitle(slot(175));
     label(QStringLiteral("Label_numery_od"))->setText(slot(176));
     label(QStringLiteral("Label_w_zaznaczonym"))->setText(slot(177));
     RecentFilesMenu->setTitle(ownText(OwnText::kRecentFiles, Teksty.Nr_Jezyka));
     showToolTips();
+}
+
+// Only the dialogs made so far: the others are captioned when they are made.
+void TForm_Main::captionFileDialogs()
+{
+    if (OpenDialog) {
+        OpenDialog->setWindowTitle(Teksty.text(80));
+        OpenDialog->listSettingsFiles(Teksty.text(82));
+    }
+    if (SaveDialog) {
+        SaveDialog->setWindowTitle(Teksty.text(81));
+        SaveDialog->listSettingsFiles(Teksty.text(82));
+    }
 }
 
 } // namespace velinor

@@ -1,8 +1,6 @@
 #include "main/window/FormMain.h"
 
-#include "files/FileDialogChoices.h"
 #include "files/SettingsFileCodec.h"
-#include "files/window/SettingsFileDialog.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "main/window/FormSplash.h"
 #include "main/SplashFade.h"
@@ -10,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
@@ -61,10 +58,6 @@ void TForm_Main::FormCreate()
     Nazwa_Pliku.clear();
     recentFiles.load();
     fillRecentFilesMenu();
-    const QString dialogFolder =
-        recentFiles.startFolder(dialogStartFolder(programFolders.programDir, programFolders.documentsDir));
-    OpenDialog->setDirectory(dialogFolder);
-    SaveDialog->setDirectory(dialogFolder);
     Wczytaj_Sterownik();
 }
 

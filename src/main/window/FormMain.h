@@ -168,7 +168,13 @@ private:
     void createMenuAndActions(const ImageList& images);
     void createTopRow(QWidget* client);
     void createBottomLine(QWidget* client);
-    void createDialogsAndTimers();
+    void createTimers();
+    // The file dialogs, made at their first use.
+    // The settings files' dialogs start in the folder used last, kept across runs.
+    QString fileDialogFolder() const;
+    SettingsFileDialog* openDialog();
+    SettingsFileDialog* saveDialog();
+    void captionFileDialogs();
     void connectEditorPage();
     void choosePanel(int panel);
     void numberActivePanel(SortDirection direction);
@@ -241,8 +247,8 @@ private:
     QPushButton* Button_Odczytaj_Dane_Podstawowe = nullptr;
     QPushButton* Button_Zapisz_Dane_Podstawowe = nullptr;
     QTabWidget* PageControl = nullptr;
-    SettingsFileDialog* OpenDialog = nullptr;
-    SettingsFileDialog* SaveDialog = nullptr;
+    SettingsFileDialog* OpenDialog = nullptr; // until first used
+    SettingsFileDialog* SaveDialog = nullptr; // until first used
     QTimer* Timer_Splash = nullptr;
     QTimer* Timer_USB = nullptr;
     QPointer<TForm_Splash> Form_Splash;

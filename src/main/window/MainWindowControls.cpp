@@ -1,7 +1,6 @@
 // The main window's controls, laid out on a fixed client area as the installers know it.
 #include "main/window/FormMain.h"
 
-#include "files/window/SettingsFileDialog.h"
 #include "files/window/SettingsFileDrop.h"
 #include "link/window/StatusLamp.h"
 #include "main/window/ActionBinding.h"
@@ -13,7 +12,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -82,7 +80,7 @@ void TForm_Main::createControls()
     connectEditorPage();
 
     createBottomLine(client);
-    createDialogsAndTimers();
+    createTimers();
     new SettingsFileDrop(this);
 
     // No resizing, no maximise: the window keeps the size of its controls.
@@ -261,15 +259,8 @@ void TForm_Main::createBottomLine(QWidget* client)
     module->setGeometry(360, top, 645, height);
 }
 
-void TForm_Main::createDialogsAndTimers()
+void TForm_Main::createTimers()
 {
-    OpenDialog = named(new SettingsFileDialog(this), "OpenDialog");
-    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog->setFileMode(QFileDialog::ExistingFile);
-    SaveDialog = named(new SettingsFileDialog(this), "SaveDialog");
-    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite); // the window asks, in the program's language
-
     Timer_Splash = named(new QTimer(this), "Timer_Splash");
     Timer_Splash->setInterval(kSplashDelayMs);
     connect(Timer_Splash, &QTimer::timeout, this, &TForm_Main::Timer_SplashTimer);

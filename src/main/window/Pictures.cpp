@@ -1,5 +1,7 @@
 #include "main/window/Pictures.h"
 
+#include <QShowEvent>
+
 #if defined(VELINOR_PNG_PICTURES)
 #include <QLabel>
 #include <QPixmap>
@@ -8,6 +10,46 @@
 #endif
 
 namespace velinor {
+
+namespace {
+
+#if defined(VELINOR_PNG_PICTURES)
+using PictureBase = QLabel;
+#else
+using PictureBase = QSvgWidget;
+#endif
+
+// Reads its drawing when it is first shown: the banners of languages not in use, and those
+// of windows never opened, cost neither the reading nor the memory.
+class Picture : public PictureBase {
+public:
+    Picture(const QString& path, QWidget* parent) : PictureBase(parent), path(path)
+    {
+#if defined(VELINOR_PNG_PICTURES)
+        setScaledContents(true);
+#endif
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (!read) {
+            read = true;
+#if defined(VELINOR_PNG_PICTURES)
+            setPixmap(QPixmap(path));
+#else
+            load(path);
+#endif
+        }
+        PictureBase::showEvent(event);
+    }
+
+private:
+    const QString path;
+    bool read = false;
+};
+
+} // namespace
 
 QString picturePath(const QString& name)
 {
@@ -20,14 +62,7 @@ QString picturePath(const QString& name)
 
 QWidget* pictureWidget(const QString& name, QWidget* parent)
 {
-#if defined(VELINOR_PNG_PICTURES)
-    auto* picture = new QLabel(parent);
-    picture->setPixmap(QPixmap(picturePath(name)));
-    picture->setScaledContents(true);
-    return picture;
-#else
-    return new QSvgWidget(picturePath(name), parent);
-#endif
+    return new Picture(picturePath(name), parent);
 }
 
 } // namespace velinor

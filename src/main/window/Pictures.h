@@ -10,7 +10,8 @@ namespace velinor {
 // or on Windows, whose Qt has no SVG module, PNGs drawn from them when the program is built.
 QString picturePath(const QString& name);
 
-// A child widget that shows one of them, scaled to the widget's size.
+// A child widget that shows one of them, scaled to the widget's size; it reads the picture when
+// it is first shown.
 QWidget* pictureWidget(const QString& name, QWidget* parent);
 
 } // namespace velinor

@@ -1,5 +1,7 @@
 #include "main/window/VisualStyle.h"
 
+#include "settings/window/PanelColours.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
@@ -44,7 +46,7 @@ bool applyVisualStyle(QApplication& application)
         qWarning().noquote() << "Mod Velinor: cannot load the visual style" << kStyleResource << "-" << sheet.errorString();
         return false;
     }
-    application.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    application.setStyleSheet(QString::fromUtf8(sheet.readAll()) + panelColourRules());
     return fontsAdded;
 }
 

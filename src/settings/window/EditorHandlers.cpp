@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace velinor {
 
 void TForm_Main::connectEditorPage()
@@ -54,22 +56,18 @@ void TForm_Main::connectEditorPage()
 
 void TForm_Main::RadioGroup1Click()
 {
+    const auto chosen = std::find_if(std::begin(kPanels), std::end(kPanels), [this](int panel) {
+        return control<QRadioButton>(panelNames(panel).radioButton)->isChecked();
+    });
+    if (chosen != std::end(kPanels))
+        Wybrany_Modul = *chosen;
     const QWidget* page = control<QWidget>(QStringLiteral("TabSheet_Nona"));
     for (int panel : kPanels) {
+        const bool active = chosen != std::end(kPanels) && panel == *chosen;
         for (QWidget* panelControl : panelControls(page, panel))
-            panelControl->setEnabled(false);
+            panelControl->setEnabled(active);
         // The frame stays enabled, so a click on an inactive panel still reaches it.
-        setPanelColour(control<QGroupBox>(panelNames(panel).groupBox), clGradientInactiveCaption);
-    }
-    for (int panel : kPanels) {
-        const PanelNames names = panelNames(panel);
-        if (!control<QRadioButton>(names.radioButton)->isChecked())
-            continue;
-        Wybrany_Modul = panel;
-        for (QWidget* panelControl : panelControls(page, panel))
-            panelControl->setEnabled(true);
-        setPanelColour(control<QGroupBox>(names.groupBox), clMenu);
-        break;
+        setPanelActiveColour(control<QGroupBox>(panelNames(panel).groupBox), active);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 class QGroupBox;
 
@@ -11,9 +12,10 @@ namespace velinor {
 constexpr QColor clMenu{240, 240, 240};
 constexpr QColor clGradientInactiveCaption{215, 228, 242};
 
-// The panel paints its background itself; the window's style keeps drawing its border and
-// title.
-void setPanelColour(QGroupBox* panel, const QColor& colour);
+// The active panel in clMenu, the others in clGradientInactiveCaption, painted by the rules of
+// panelColourRules in the application's style sheet; the style keeps drawing border and title.
+void setPanelActiveColour(QGroupBox* panel, bool active);
 QColor panelColour(const QGroupBox* panel);
+QString panelColourRules();
 
 } // namespace velinor
