@@ -200,6 +200,24 @@ private slots:
         QCOMPARE(int(form.callNumbers.callNumber(2, 2)), 255);
     }
 
+    // The boxes share one list of call numbers; a choice stays in the box it was made in.
+    void choiceInOneBoxChangesNoOtherBox()
+    {
+        MainWindowFixture fixture;
+        TForm_Main& form = fixture.form();
+        box(form, 9, 4)->setCurrentIndex(42);
+
+        for (int panel : kPanels) {
+            Values expected = defaultsOf(panel);
+            if (panel == 9)
+                expected[4 - 1] = 42;
+            QCOMPARE(shown(form, panel), expected);
+            QCOMPARE(inModel(form.callNumbers, panel), expected);
+        }
+        QCOMPARE(box(form, 9, 4)->currentText(), QStringLiteral("42"));
+        QCOMPARE(box(form, 9, 5)->currentText(), QStringLiteral("11"));
+    }
+
     void deviceViewToPanel_data()
     {
         QTest::addColumn<int>("moduleCode");

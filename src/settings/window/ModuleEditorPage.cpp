@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QTabWidget>
 
 namespace velinor {
@@ -63,17 +64,17 @@ QLabel* namedLabel(const QString& name, QWidget* parent)
     return label;
 }
 
-QComboBox* callNumberBox(const QString& name, const QStringList& items, QWidget* parent)
+QComboBox* callNumberBox(const QString& name, QAbstractItemModel* numbers, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setProperty("callNumberBox", true);
-    box->addItems(items);
+    box->setModel(numbers);
     box->setMinimumWidth(58);
     return box;
 }
 
-QGroupBox* createPanel(const PanelShape& shape, const QStringList& items, QWidget* page)
+QGroupBox* createPanel(const PanelShape& shape, QAbstractItemModel* numbers, QWidget* page)
 {
     auto* panel = new QGroupBox(page);
     panel->setObjectName(QString::fromLatin1(shape.groupBox));
@@ -88,7 +89,7 @@ QGroupBox* createPanel(const PanelShape& shape, const QStringList& items, QWidge
     for (int button = shape.buttons; button >= 1; --button) {
         const int row = shape.buttons - button;
         grid->addWidget(namedLabel(rowLabelName(shape, button), panel), row, 0);
-        grid->addWidget(callNumberBox(boxName(shape, button), items, panel), row, 1);
+        grid->addWidget(callNumberBox(boxName(shape, button), numbers, panel), row, 1);
         if (shape.terminals)
             grid->addWidget(namedLabel(terminalLabelName(button), panel), row, 2);
     }
@@ -127,12 +128,15 @@ QTabWidget* createModuleEditorPage(QWidget* parent, const QIcon& pageIcon)
 
     auto* page = new QWidget(pageControl);
     page->setObjectName(QStringLiteral("TabSheet_Nona"));
-    createModuleChoice(page);
-    const QStringList items = callNumberItems();
-    for (const PanelShape& shape : kPanels)
-        createPanel(shape, items, page);
-
+    // The page goes into the tab before it is filled: moving a filled page restyles each of its
+    // boxes, which then builds its drop-down list of 256 rows at once.
     pageControl->addTab(page, pageIcon, QString());
+    createModuleChoice(page);
+    // One list of the 256 call numbers for all the boxes: each box keeps only its own choice,
+    // and builds no item of its own.
+    auto* numbers = new QStringListModel(callNumberItems(), pageControl);
+    for (const PanelShape& shape : kPanels)
+        createPanel(shape, numbers, page);
     return pageControl;
 }
 
