@@ -16,6 +16,7 @@
 #include "settings/window/PanelColours.h"
 
 #include <QtTest>
+#include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QAction>
 #include <QComboBox>
@@ -178,6 +179,26 @@ private slots:
         QCOMPARE(colourInside("GroupBox_deka"), clMenu);
         for (const char* inactive : {"GroupBox_nona", "GroupBox_hexa", "GroupBox_duo"})
             QCOMPARE(colourInside(inactive), clGradientInactiveCaption);
+    }
+
+    // In the program's look the panels' titles are bold and their rows are not. The call-number
+    // boxes come by their weight without a font change, which would make each build its
+    // drop-down list of 256 rows before anyone opens it.
+    void callNumberBoxesShowInNormalWeightWithoutBuildingTheirLists()
+    {
+        MainWindowFixture start;
+        TForm_Main& form = start.form();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (const char* panel : {"GroupBox_deka", "GroupBox_nona", "GroupBox_duo", "GroupBox_hexa"})
+            QVERIFY2(form.findChild<QGroupBox*>(QLatin1String(panel))->font().bold(), panel);
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label101"))->font().weight(), QFont::Normal);
+        const QList<QComboBox*> boxes = form.findChildren<QComboBox*>(QRegularExpression("^ComboBox\\d+$"));
+        QCOMPARE(boxes.size(), 10 + 9 + 6 + 2);
+        for (QComboBox* box : boxes) {
+            QCOMPARE(box->font().weight(), QFont::Normal);
+            QVERIFY2(box->findChildren<QAbstractItemView*>().isEmpty(), qPrintable(box->objectName()));
+        }
     }
 
     void splashPictureFollowsLanguage_data()

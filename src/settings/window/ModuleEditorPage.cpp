@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace velinor {
 
@@ -81,17 +82,28 @@ QGroupBox* createPanel(const PanelShape& shape, QAbstractItemModel* numbers, QWi
     panel->setProperty("modulePanel", true);
     panel->setGeometry(shape.geometry);
 
-    auto* grid = new QGridLayout(panel);
+    // The title is bold, the rows are not. They sit on a plain widget whose normal font is set
+    // before they exist, so the panel's bold font never reaches them: a font change makes a box
+    // build its drop-down list of 256 rows at once.
+    auto* rows = new QWidget(panel);
+    QFont normal = rows->font();
+    normal.setWeight(QFont::Normal);
+    rows->setFont(normal);
+    auto* frame = new QVBoxLayout(panel);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(rows);
+
+    auto* grid = new QGridLayout(rows);
     grid->setContentsMargins(8, 14, 8, 10);
     grid->setHorizontalSpacing(6);
     grid->setColumnStretch(0, 1);
     // The top row is the highest button, the bottom row button 1.
     for (int button = shape.buttons; button >= 1; --button) {
         const int row = shape.buttons - button;
-        grid->addWidget(namedLabel(rowLabelName(shape, button), panel), row, 0);
-        grid->addWidget(callNumberBox(boxName(shape, button), numbers, panel), row, 1);
+        grid->addWidget(namedLabel(rowLabelName(shape, button), rows), row, 0);
+        grid->addWidget(callNumberBox(boxName(shape, button), numbers, rows), row, 1);
         if (shape.terminals)
-            grid->addWidget(namedLabel(terminalLabelName(button), panel), row, 2);
+            grid->addWidget(namedLabel(terminalLabelName(button), rows), row, 2);
     }
     return panel;
 }
