@@ -77,6 +77,21 @@ void addLanguageRows()
     QTest::newRow("russian speaks english, 6 buttons") << int(kRussian) << 6 << QStringLiteral("Block 6");
 }
 
+// Reading a PDF's text takes pdftotext, which the Windows build has no counterpart of: there the
+// tests see that a PDF was written, and the text is checked on Linux.
+#ifdef Q_OS_WIN
+#define VERIFY_PDF_TEXT_READABLE(pdf)                                                                                 \
+    do {                                                                                                             \
+        QFile written(pdf);                                                                                          \
+        QVERIFY(written.open(QIODevice::ReadOnly));                                                                  \
+        QVERIFY(written.read(5) == "%PDF-");                                                                         \
+        QSKIP("pdftotext reads the sheet on Linux only");                                                            \
+    } while (false)
+#else
+#define VERIFY_PDF_TEXT_READABLE(pdf)                                                                                 \
+    QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext is missing: run scripts/setup")
+#endif
+
 QString pdfLayoutText(const QString& pdf)
 {
     QProcess pdftotext;
@@ -189,7 +204,6 @@ void FilesTest::sheetPdfHoldsTheSheetInTheLanguage()
     QFETCH(int, language);
     QFETCH(int, panel);
     QFETCH(QString, description);
-    QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext is missing: run scripts/setup");
     SiteWindow site(language, panel, description);
     const QString pdf = site.inSite(QStringLiteral("sheet.pdf"));
 
@@ -202,6 +216,7 @@ void FilesTest::sheetPdfHoldsTheSheetInTheLanguage()
     QCOMPARE(answer.directory, QFileInfo(site.settingsFile).absolutePath());
     QVERIFY2(answer.nameFilter.endsWith(QStringLiteral("(*.pdf)")), qPrintable(answer.nameFilter));
     QCOMPARE(boxes.texts(), QStringList());
+    VERIFY_PDF_TEXT_READABLE(pdf);
     verifySheetText(pdfLayoutText(pdf), language, panel, description, QStringLiteral("klatka.velinor"));
 }
 
@@ -248,6 +263,7 @@ void FilesTest::unsavedSettingsGiveASheetThatSaysSo()
     trigger(fixture.form(), "SheetPdfAction");
 
     QVERIFY(answer.seen);
+    VERIFY_PDF_TEXT_READABLE(pdf);
     verifySheetText(pdfLayoutText(pdf), language, panel, description, wordsIn(language).notSaved);
 }
 

@@ -779,7 +779,9 @@ private slots:
         QFETCH(QString, file);
         const StartOptions options = readCommandLine(arguments);
         QCOMPARE(options.driverLibrary.value_or(QString()), driver);
-        QCOMPARE(QDir::fromNativeSeparators(options.settingsFile), QDir::fromNativeSeparators(file));
+        // Windows puts the current drive before a rooted path without one.
+        const QString expected = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+        QCOMPARE(QDir::fromNativeSeparators(options.settingsFile), expected);
     }
 
 private:
