@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -216,6 +217,48 @@ private slots:
         }
         QCOMPARE(box(form, 9, 4)->currentText(), QStringLiteral("42"));
         QCOMPARE(box(form, 9, 5)->currentText(), QStringLiteral("11"));
+    }
+
+    // The boxes measure their shared list once between them, yet each asks for the size a plain
+    // box with its list, font and look asks for, also after a font or look changes.
+    void callNumberBoxesAskForThePlainBoxSize_data()
+    {
+        QTest::addColumn<QString>("change");
+
+        QTest::newRow("as built") << QString();
+        QTest::newRow("one panel in a larger font") << QStringLiteral("font");
+        QTest::newRow("boxes restyled") << QStringLiteral("style");
+    }
+
+    void callNumberBoxesAskForThePlainBoxSize()
+    {
+        QFETCH(QString, change);
+        MainWindowFixture fixture;
+        TForm_Main& form = fixture.form();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QList<QComboBox*> boxes = form.findChildren<QComboBox*>(QRegularExpression("^ComboBox\\d+$"));
+        const QSize before = box(form, 9, 1)->sizeHint();
+
+        if (change == QLatin1String("font")) {
+            QWidget* nonaRows = box(form, 9, 1)->parentWidget();
+            QFont larger = nonaRows->font();
+            larger.setPointSizeF(larger.pointSizeF() * 2);
+            nonaRows->setFont(larger);
+        } else if (change == QLatin1String("style")) {
+            form.findChild<QTabWidget*>(QStringLiteral("PageControl"))
+                ->setStyleSheet(QStringLiteral("QComboBox { padding-left: 30px; }"));
+        }
+
+        for (QComboBox* shown : boxes) {
+            QComboBox plain(shown->parentWidget());
+            plain.setProperty("callNumberBox", true);
+            plain.setModel(shown->model());
+            plain.ensurePolished();
+            QCOMPARE(shown->sizeHint(), plain.sizeHint());
+            QCOMPARE(shown->minimumSizeHint(), plain.minimumSizeHint());
+        }
+        QCOMPARE(box(form, 9, 1)->sizeHint() == before, change.isEmpty());
     }
 
     void deviceViewToPanel_data()

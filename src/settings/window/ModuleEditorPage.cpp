@@ -1,8 +1,8 @@
 #include "settings/window/ModuleEditorPage.h"
 
 #include "settings/CallNumbers.h"
+#include "settings/window/CallNumberBox.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -65,17 +65,22 @@ QLabel* namedLabel(const QString& name, QWidget* parent)
     return label;
 }
 
-QComboBox* callNumberBox(const QString& name, QAbstractItemModel* numbers, QWidget* parent)
+// The call-number list and the sizes measured from it, shared by all the boxes.
+struct SharedNumbers {
+    QAbstractItemModel* items;
+    std::shared_ptr<CallNumberBoxSizes> sizes;
+};
+
+CallNumberBox* callNumberBox(const QString& name, const SharedNumbers& numbers, QWidget* parent)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = new CallNumberBox(numbers.items, numbers.sizes, parent);
     box->setObjectName(name);
     box->setProperty("callNumberBox", true);
-    box->setModel(numbers);
     box->setMinimumWidth(58);
     return box;
 }
 
-QGroupBox* createPanel(const PanelShape& shape, QAbstractItemModel* numbers, QWidget* page)
+QGroupBox* createPanel(const PanelShape& shape, const SharedNumbers& numbers, QWidget* page)
 {
     auto* panel = new QGroupBox(page);
     panel->setObjectName(QString::fromLatin1(shape.groupBox));
@@ -145,8 +150,9 @@ QTabWidget* createModuleEditorPage(QWidget* parent, const QIcon& pageIcon)
     pageControl->addTab(page, pageIcon, QString());
     createModuleChoice(page);
     // One list of the 256 call numbers for all the boxes: each box keeps only its own choice,
-    // and builds no item of its own.
-    auto* numbers = new QStringListModel(callNumberItems(), pageControl);
+    // builds no item of its own, and takes the size measured by the first.
+    const SharedNumbers numbers{new QStringListModel(callNumberItems(), pageControl),
+                                std::make_shared<CallNumberBoxSizes>()};
     for (const PanelShape& shape : kPanels)
         createPanel(shape, numbers, page);
     return pageControl;
