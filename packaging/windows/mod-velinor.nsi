@@ -1,5 +1,6 @@
 ; The Windows installer of Mod Velinor, built by makensis (packaging/windows/CMakeLists.txt):
-;   makensis -DVERSION=1.2.0.2 -DSTAGE=<folder with the files> -DOUTFILE=<setup.exe> mod-velinor.nsi
+;   makensis -DVERSION=1.2.0.2 -DSTAGE=<folder with the files> -DOUTFILE=<setup.exe>
+;            -DICON=<the program's icon, mod-velinor.ico> mod-velinor.nsi
 ; Installs for every user of the computer into Program Files\Mod Velinor. Unsigned.
 
 ; A 64-bit installer for a 64-bit program: it sees the 64-bit Program Files and registry itself.
@@ -12,6 +13,10 @@ RequestExecutionLevel admin
 !define PRODUCT "Mod Velinor"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 !define FILE_TYPE "ModVelinor.SettingsFile"
+; SHChangeNotify's event "file associations changed", with no item: Explorer forgets the icons it
+; keeps for the suffixes, so settings files show the program's icon, or lose it, at once.
+!define SHCNE_ASSOCCHANGED 0x08000000
+!define SHCNF_IDLIST 0
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -24,6 +29,8 @@ VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "FileDescription" "${PRODUCT} setup"
 VIAddVersionKey /LANG=0 "LegalCopyright" ""
 
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_TITLE_3LINES
 !define MUI_FINISHPAGE_TEXT "$(CableDriverNote)"
@@ -71,11 +78,14 @@ Section "Install"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}\README.lnk" "$INSTDIR\README.txt"
 
     ; Settings files, under both suffixes the program saves them with, are named as the program's,
-    ; and open in it on a double-click: the program opens a file named on its command line.
+    ; show its icon, and open in it on a double-click: the program opens a file named on its
+    ; command line.
     WriteRegStr HKLM "Software\Classes\.kesto" "" "${FILE_TYPE}"
     WriteRegStr HKLM "Software\Classes\.velinor" "" "${FILE_TYPE}"
     WriteRegStr HKLM "Software\Classes\${FILE_TYPE}" "" "$(SettingsFileType)"
+    WriteRegStr HKLM "Software\Classes\${FILE_TYPE}\DefaultIcon" "" '"$INSTDIR\mod-velinor.exe",0'
     WriteRegStr HKLM "Software\Classes\${FILE_TYPE}\shell\open\command" "" '"$INSTDIR\mod-velinor.exe" "%1"'
+    System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i ${SHCNF_IDLIST}, p 0, p 0)'
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -99,6 +109,7 @@ Section "Uninstall"
     StrCmp $0 "${FILE_TYPE}" 0 +2
     DeleteRegKey HKLM "Software\Classes\.velinor"
     DeleteRegKey HKLM "Software\Classes\${FILE_TYPE}"
+    System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i ${SHCNF_IDLIST}, p 0, p 0)'
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 
     ; The program's files by name: settings files the user kept beside them stay.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer run silently under Wine in a Wine prefix of its own: the files land in
-# Program Files\Mod Velinor, the Start-menu entries, the settings-file type and the entry in
-# Add/Remove Programs are made, the installed velinor finds the simulator beside it; then the
-# uninstaller takes all of it away again.
+# Program Files\Mod Velinor, the Start-menu entries, the settings-file type with its icon and
+# the entry in Add/Remove Programs are made, the installed velinor finds the simulator beside
+# it; then the uninstaller takes all of it away again.
 #
 # Arguments: the installer, the wine64 loader.
 set -euo pipefail
@@ -37,6 +37,8 @@ check "registered in Add/Remove Programs" \
     '[ "$(registry_value "$uninstall_key" DisplayVersion)" = "$(basename "$installer" | sed "s/^mod-velinor-\(.*\)-setup.exe$/\1/")" ] && registry_value "$uninstall_key" UninstallString | grep -q "uninstall.exe"'
 check ".kesto and .velinor are Mod Velinor settings files" \
     '[ "$(registry_default "HKLM\Software\Classes\.kesto")" = ModVelinor.SettingsFile ] && [ "$(registry_default "HKLM\Software\Classes\.velinor")" = ModVelinor.SettingsFile ]'
+check "settings files show the program's icon" \
+    '[ "$(registry_default "HKLM\Software\Classes\ModVelinor.SettingsFile\DefaultIcon")" = "\"C:\\Program Files\\Mod Velinor\\mod-velinor.exe\",0" ]'
 check "a double-click on a settings file opens it in the program" \
     '[ "$(registry_default "HKLM\Software\Classes\ModVelinor.SettingsFile\shell\open\command")" = "\"C:\\Program Files\\Mod Velinor\\mod-velinor.exe\" \"%1\"" ]'
 check "the installed velinor works on the simulator beside it" \
@@ -49,6 +51,7 @@ for _ in $(seq 30); do [ -d "$program_folder" ] || break; sleep 1; done
 check "uninstalled: no program folder, no Start-menu entries" '[ ! -e "$program_folder" ] && [ ! -e "$menu_folder" ]'
 check "uninstalled: no registry entries" \
     '[ -z "$(registry_value "$uninstall_key" DisplayName)" ] && [ -z "$(registry_default "HKLM\Software\Classes\.kesto")" ] \
-     && [ -z "$(registry_default "HKLM\Software\Classes\ModVelinor.SettingsFile\shell\open\command")" ]'
+     && [ -z "$(registry_default "HKLM\Software\Classes\ModVelinor.SettingsFile\shell\open\command")" ] \
+     && [ -z "$(registry_default "HKLM\Software\Classes\ModVelinor.SettingsFile\DefaultIcon")" ]'
 
 [ "$failures" -eq 0 ]
