@@ -121,6 +121,7 @@ private slots:
 #endif
         QTemporaryDir folder;
         const std::unique_ptr<TForm_Main> form = startProgram(folder);
+        form->findChild<QAction*>(QStringLiteral("OUSB1"))->trigger();
         auto* O_USB = form->findChild<QDialog*>(QStringLiteral("O_USB"));
         QPrintDialog* dialog = memoPrintDialog(O_USB);
         QCOMPARE(dialog->objectName(), QStringLiteral("PrintDialog1"));
@@ -134,8 +135,11 @@ private slots:
         const std::unique_ptr<TForm_Main> form = startProgram(folder);
         QVERIFY(form->findChildren<QFileDialog*>().isEmpty());
         QVERIFY(form->findChildren<QNetworkAccessManager*>().isEmpty());
-        // The about window's banners are read when it is first opened.
+        // The Info menu's windows, with their banners, are made when the menu first opens one.
+        QVERIFY(!form->findChild<QDialog*>(QStringLiteral("About")));
+        form->findChild<QAction*>(QStringLiteral("OUSB1"))->trigger();
         auto* About = form->findChild<QDialog*>(QStringLiteral("About"));
+        QVERIFY(About);
         for (const char* banner : {"Image1", "Image2", "Image3"})
             QVERIFY2(!pictureShown(About->findChild<QWidget*>(QLatin1String(banner))), banner);
     }
@@ -148,20 +152,30 @@ private slots:
         QCOMPARE(splashFadeOpacities(), expected);
     }
 
-    void startUpCreatesTheInformationWindowsHidden()
+    // The first window the Info menu opens makes all four, in their order; the others stay hidden.
+    void informationWindowsAreMadeTogetherAtTheirFirstUse()
     {
         QTemporaryDir folder;
         const std::unique_ptr<TForm_Main> form = startProgram(folder);
         QVERIFY(form->isVisible());
         QVERIFY(form->splash() && form->splash()->isVisible());
-        QStringList windows;
-        for (QDialog* window : form->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
-            if (!qobject_cast<QFileDialog*>(window)) {
-                windows.append(window->objectName());
-                QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        const auto informationWindows = [&form] {
+            QStringList windows;
+            for (QDialog* window : form->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+                if (!qobject_cast<QFileDialog*>(window))
+                    windows.append(window->objectName());
             }
-        }
-        QCOMPARE(windows, (QStringList{"Form_Panel_Edycji", "About", "Form_Help", "O_USB"}));
+            return windows;
+        };
+        QCOMPARE(informationWindows(), QStringList());
+
+        form->findChild<QAction*>(QStringLiteral("OUSB1"))->trigger();
+        QCOMPARE(informationWindows(), (QStringList{"Form_Panel_Edycji", "About", "Form_Help", "O_USB"}));
+        for (const char* hidden : {"Form_Panel_Edycji", "About", "Form_Help"})
+            QVERIFY2(!form->findChild<QDialog*>(QLatin1String(hidden))->isVisible(), hidden);
+        QVERIFY(form->findChild<QDialog*>(QStringLiteral("O_USB"))->isVisible());
+        form->findChild<QAction*>(QStringLiteral("OUSB1"))->trigger();
+        QCOMPARE(informationWindows().size(), 4);
         QCOMPARE(form->findChild<QDialog*>(QStringLiteral("Form_Panel_Edycji"))->windowTitle(), Tytul_programu);
     }
 
@@ -675,7 +689,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QKeySequence, keys);
         QTemporaryDir folder;
-        const std::unique_ptr<TForm_Main> started = startWithInformationWindows(folder);
+        const std::unique_ptr<TForm_Main> started = startWithoutSplash(folder);
         TForm_Main& form = *started;
         QAction* command = form.findChild<QAction*>(action);
         QSignalSpy triggered(command, &QAction::triggered);
@@ -699,7 +713,7 @@ private slots:
     {
         QFETCH(QKeySequence, keys);
         QTemporaryDir folder;
-        const std::unique_ptr<TForm_Main> started = startWithInformationWindows(folder);
+        const std::unique_ptr<TForm_Main> started = startWithoutSplash(folder);
         TForm_Main& form = *started;
         form.D1_Blokada(true, false);
         const QString opened = pressWithWindowActive(form, keys);
@@ -786,7 +800,7 @@ private slots:
 
 private:
     // The program as it starts, its splash gone, in a folder of its own.
-    static std::unique_ptr<TForm_Main> startWithInformationWindows(const QTemporaryDir& folder)
+    static std::unique_ptr<TForm_Main> startWithoutSplash(const QTemporaryDir& folder)
     {
         std::unique_ptr<TForm_Main> form = createProgramWindows(
             {folder.path(), folder.filePath("user"), folder.filePath("documents")}, simulatorLibrary());

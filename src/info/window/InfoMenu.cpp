@@ -5,6 +5,7 @@
 #include "info/window/FormHelp.h"
 #include "info/window/FormPanelEdycji.h"
 #include "info/window/FormUsb.h"
+#include "info/window/InformationWindows.h"
 #include "info/VersionCheck.h"
 
 #include <QGroupBox>
@@ -20,9 +21,19 @@ void centreOn(QWidget* window, const QWidget* owner)
 
 } // namespace
 
+// The four windows are made together when the Info menu first opens one: start-up shows the
+// main window sooner without them.
+template <typename T>
+T* TForm_Main::informationWindow(const QString& name)
+{
+    if (!findChild<TAbout*>(QStringLiteral("About"), Qt::FindDirectChildrenOnly))
+        createInformationWindows(this, Teksty, makerAddresses());
+    return control<T>(name);
+}
+
 void TForm_Main::OUSB1Click()
 {
-    auto* O_USB = control<TO_USB>(QStringLiteral("O_USB"));
+    auto* O_USB = informationWindow<TO_USB>(QStringLiteral("O_USB"));
     // Open already: to the front as it is, its texts unchanged.
     if (O_USB->isVisible()) {
         O_USB->raise();
@@ -35,14 +46,14 @@ void TForm_Main::OUSB1Click()
 
 void TForm_Main::Dodatkowe1Click()
 {
-    auto* Form_Help = control<TForm_Help>(QStringLiteral("Form_Help"));
+    auto* Form_Help = informationWindow<TForm_Help>(QStringLiteral("Form_Help"));
     centreOn(Form_Help, this);
     Form_Help->exec();
 }
 
 void TForm_Main::About1Click()
 {
-    auto* About = control<TAbout>(QStringLiteral("About"));
+    auto* About = informationWindow<TAbout>(QStringLiteral("About"));
     centreOn(About, this);
     // Russian, Czech and Slovak have no banner: the one of the last showing stays.
     if (Teksty.Nr_Jezyka == kPolish || Teksty.Nr_Jezyka == kEnglish || Teksty.Nr_Jezyka == kGerman) {
@@ -56,14 +67,14 @@ void TForm_Main::About1Click()
 void TForm_Main::Sprwersj2Click()
 {
     Ustaw_Formatke_Panelow_Edycji(10);
-    auto* Form_Panel_Edycji = control<TForm_Panel_Edycji>(QStringLiteral("Form_Panel_Edycji"));
+    auto* Form_Panel_Edycji = informationWindow<TForm_Panel_Edycji>(QStringLiteral("Form_Panel_Edycji"));
     Form_Panel_Edycji->setWindowTitle(versionCaption(programFileVersion()));
     Form_Panel_Edycji->exec();
 }
 
 void TForm_Main::Ustaw_Formatke_Panelow_Edycji(int Nr_Panelu)
 {
-    auto* Form_Panel_Edycji = control<TForm_Panel_Edycji>(QStringLiteral("Form_Panel_Edycji"));
+    auto* Form_Panel_Edycji = informationWindow<TForm_Panel_Edycji>(QStringLiteral("Form_Panel_Edycji"));
     Form_Panel_Edycji->Tag = Nr_Panelu;
     // Looked for in that window alone: the main window has a GroupBox1 of its own.
     auto* box = Form_Panel_Edycji->findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(Nr_Panelu));

@@ -215,6 +215,9 @@ private:
 
     template <typename T>
     T* control(const QString& name) const;
+    // One of the Info menu's windows, made at their first use.
+    template <typename T>
+    T* informationWindow(const QString& name);
 
     const ProgramFolders programFolders;
     const QString driverLibrary;

@@ -1,6 +1,5 @@
 #include "main/window/ProgramEntry.h"
 
-#include "info/window/InformationWindows.h"
 #include "info/VersionCheck.h"
 #include "link/DriverLocation.h"
 #include "main/window/FormMain.h"
@@ -106,8 +105,6 @@ std::unique_ptr<TForm_Main> createProgramWindows(const ProgramFolders& folders, 
     Form_Main->show();
     if (TForm_Splash* splash = Form_Main->splash())
         splash->raise(); // where no window manager keeps it on top
-
-    createInformationWindows(Form_Main.get(), Form_Main->texts(), makerAddresses());
     return Form_Main;
 }
 
