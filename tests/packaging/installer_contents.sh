@@ -2,7 +2,8 @@
 # The Windows installer, listed by 7-Zip: an NSIS installer that installs exactly the program,
 # the command line, the simulator, the read-me and its uninstaller, with nothing left out or added.
 # NSIS's own plugins ($PLUGINSDIR) unpack into a temporary folder while it runs and are not listed.
-# The program it installs carries the program's icon, and the installer shows the same one.
+# The program it installs carries the program's icon, and the installer shows the same one. The
+# program is a windowed one, which opens no console window; the command line is a console one.
 #
 # Argument: the installer.
 set -euo pipefail
@@ -45,4 +46,15 @@ done <<< "$program_images"
 [ "$(icon_images "$scratch/installer")" = "$(icon_images "$scratch/program")" ] \
     || { echo "FAIL: the installer does not show the program's icon"; exit 1; }
 
-echo "PASS: $installer installs $(tr '\n' ' ' <<< "$installed")and shows the program's icon, as mod-velinor.exe does"
+# The subsystem field of a program's PE optional header: 2 windowed, 3 console.
+subsystem() {
+    local header
+    header=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+    od -An -tu2 -j$((header + 24 + 68)) -N2 "$1" | tr -d ' '
+}
+7z e -so "$installer" velinor.exe > "$scratch/velinor.exe"
+[ "$(subsystem "$scratch/mod-velinor.exe")" = 2 ] \
+    || { echo "FAIL: mod-velinor.exe is no windowed program: it would open a console window"; exit 1; }
+[ "$(subsystem "$scratch/velinor.exe")" = 3 ] || { echo "FAIL: velinor.exe is no console program"; exit 1; }
+
+echo "PASS: $installer installs $(tr '\n' ' ' <<< "$installed")and shows the program's icon, as the windowed mod-velinor.exe does"
