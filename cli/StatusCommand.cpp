@@ -1,9 +1,12 @@
 // velinor status: the cable, and the module on it, as a read would find them; nothing is written.
+// What stands in the way of the cable is told with its fix, in the words the window uses.
 #include "CableAccess.h"
 #include "Commands.h"
 #include "DeviceOutcomes.h"
 
 #include "files/SettingsFields.h"
+#include "lang/CableCheckTexts.h"
+#include "link/FtErrorText.h"
 
 #include <QJsonDocument>
 
@@ -11,50 +14,96 @@ namespace velinor::cli {
 
 namespace {
 
-QString cableWord(ModuleSearch search)
+// The cable as scripts have always read it: what the status of the open says.
+QString cableWord(const CableDiagnosis& diagnosis)
 {
-    switch (search) {
-    case ModuleSearch::kNoCable:
-        return QStringLiteral("absent");
-    case ModuleSearch::kCableHeld:
+    switch (diagnosis.problem) {
+    case CableProblem::kFree:
+        return QStringLiteral("present");
+    case CableProblem::kHeld:
+    case CableProblem::kNoPermission:
+    case CableProblem::kOpenFailed:
         return QStringLiteral("held");
     default:
-        return QStringLiteral("present");
+        return QStringLiteral("absent");
     }
 }
 
-void printStatus(const Console& console, const FoundModule& found)
+QJsonObject diagnosisObject(const Console& console, const CableDiagnosis& diagnosis)
+{
+    const int language = console.language();
+    const bool opened = diagnosis.problem != CableProblem::kNoDriver && diagnosis.problem != CableProblem::kDriverIncomplete;
+    return {{QStringLiteral("problem"), cableProblemName(diagnosis.problem)},
+            {QStringLiteral("summary"), cableSummary(diagnosis, language)},
+            {QStringLiteral("detail"), cableDetail(diagnosis, language)},
+            {QStringLiteral("fix"), cableFix(diagnosis, language)},
+            {QStringLiteral("library"), diagnosis.library},
+            {QStringLiteral("status"), opened ? QJsonValue(ftStatusName(diagnosis.status)) : QJsonValue()},
+            {QStringLiteral("port"), diagnosis.port.isEmpty() ? QJsonValue() : QJsonValue(diagnosis.port)},
+            {QStringLiteral("holder"),
+             diagnosis.holderPid == 0 ? QJsonValue()
+                                      : QJsonValue(QJsonObject{{QStringLiteral("pid"), diagnosis.holderPid},
+                                                               {QStringLiteral("name"), diagnosis.holderName}})}};
+}
+
+void printStatus(const Console& console, const CableDiagnosis& diagnosis, const FoundModule& found)
 {
     const bool moduleFound = found.search == ModuleSearch::kFound || found.search == ModuleSearch::kModuleWithoutPanel;
     if (console.json()) {
         const QJsonObject status{{QStringLiteral("schema"), kSettingsSchema},
-                                 {QStringLiteral("cable"), cableWord(found.search)},
+                                 {QStringLiteral("cable"), cableWord(diagnosis)},
+                                 {QStringLiteral("diagnosis"), diagnosisObject(console, diagnosis)},
                                  {QStringLiteral("module"),
                                   moduleFound ? QJsonValue(moduleObject(found.identification.result)) : QJsonValue()}};
         console.printBytes(QJsonDocument(status).toJson(QJsonDocument::Compact) + '\n');
         return;
     }
-    CliText cable = CliText::kCablePresent;
-    if (found.search == ModuleSearch::kNoCable)
-        cable = CliText::kCableAbsent;
-    else if (found.search == ModuleSearch::kCableHeld)
-        cable = CliText::kCableHeldNow;
-    QString text = console.text(CliText::kCableLine).arg(console.text(cable)) + QLatin1Char('\n');
-    if (found.search != ModuleSearch::kNoCable && found.search != ModuleSearch::kCableHeld)
+    const int language = console.language();
+    const bool free = diagnosis.problem == CableProblem::kFree;
+    QString text = console.text(CliText::kCableLine)
+                       .arg(free ? console.text(CliText::kCablePresent) : cableSummary(diagnosis, language))
+                 + QLatin1Char('\n');
+    if (free) {
         text += console.text(CliText::kModuleLine)
                     .arg(moduleFound ? moduleName(console, found.identification.result) : console.text(CliText::kNoModuleAnswered))
               + QLatin1Char('\n');
+    } else {
+        text += cableDetail(diagnosis, language) + QLatin1Char('\n') + cableCheckText(CableCheckText::kWhatToDo, language)
+              + QLatin1Char(' ') + cableFix(diagnosis, language) + QLatin1Char('\n');
+    }
     console.print(text);
+}
+
+// A cable that is not there or is held fails as a read would; any other problem with its own
+// words, on one line. The exit code is the same for all.
+ExitCode failCable(const Console& console, const CableDiagnosis& diagnosis)
+{
+    if (diagnosis.problem == CableProblem::kNoCable)
+        return failSearch(console, {ModuleSearch::kNoCable, {}});
+    if (diagnosis.problem == CableProblem::kHeld)
+        return failSearch(console, {ModuleSearch::kCableHeld, {}});
+    return console.fail(ExitCode::kNoCable, cableSummary(diagnosis, console.language()) + QLatin1Char('.'),
+                        cableFix(diagnosis, console.language()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 ExitCode status(const Console& console, const ParsedArguments& arguments)
 {
     CableAccess cable;
-    if (const std::optional<ExitCode> failure = cable.bind(console, arguments))
+    if (const std::optional<ExitCode> failure = cable.bind(console, arguments)) {
+        // A driver that did not bind is diagnosed as well; a failure before it (the trace file) is not.
+        if (!cable.link.driverLibrary().isEmpty())
+            if (const std::optional<CableDiagnosis> driver = diagnoseDriverLoad(cable.link.driverLibrary(), cable.link.driverLoad()))
+                printStatus(console, *driver, {});
         return *failure;
+    }
+    const CableDiagnosis diagnosis = diagnoseCable(cable.link);
+    if (diagnosis.problem != CableProblem::kFree) {
+        printStatus(console, diagnosis, {});
+        return failCable(console, diagnosis);
+    }
     DeviceCommand command(cable.link);
     const FoundModule found = findModuleAndWarn(console, command);
-    printStatus(console, found);
+    printStatus(console, diagnosis, found);
     return failSearch(console, found);
 }
 

@@ -1,6 +1,8 @@
 #include "TtyDriver.h"
 
 #include "CableSearch.h"
+#include "PortHolder.h"
+#include "link/KestoTtyExport.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,12 +23,32 @@ FT_STATUS statusOf(OpenFailure failure)
     return failure == OpenFailure::kMissing ? d2xx::FT_DEVICE_NOT_FOUND : d2xx::FT_DEVICE_NOT_OPENED;
 }
 
-std::string reasonOf(OpenFailure failure, int error, const std::string& node)
+const char* kindOf(OpenFailure failure)
 {
+    switch (failure) {
+    case OpenFailure::kMissing:
+        return kFailureMissing;
+    case OpenFailure::kHeld:
+        return kFailureHeld;
+    case OpenFailure::kPermission:
+        return kFailurePermission;
+    case OpenFailure::kOther:
+    case OpenFailure::kNone:
+        break;
+    }
+    return kFailureOther;
+}
+
+std::string reasonOf(OpenFailure failure, int error, const OpenFailureFacts& facts)
+{
+    const std::string& node = facts.node;
     switch (failure) {
     case OpenFailure::kMissing:
         return "the cable's port " + node + " is not there";
     case OpenFailure::kHeld:
+        if (facts.holderPid != 0)
+            return "the cable at " + node + " is held by another program (" + facts.holderName + ", process "
+                   + std::to_string(facts.holderPid) + ")";
         return "the cable at " + node + " is held by another program";
     case OpenFailure::kPermission:
         return "no permission to open " + node
@@ -91,8 +113,12 @@ FT_STATUS TtyDriver::openFirstFree(const std::string& description, FT_HANDLE* ha
     const std::vector<std::string>& nodes = found.nodes;
     closeIdlePortsGone(nodes);
     if (nodes.empty()) {
-        report_.failed(found.error ? "cannot read " + found.ttyClass + ": " + found.error.message()
-                                   : "no cable \"" + description + "\" (USB vendor 0403) under " + found.ttyClass);
+        if (found.error)
+            report_.failed("cannot read " + found.ttyClass + ": " + found.error.message(),
+                           {.kind = kFailureUnreadable, .node = found.ttyClass, .reason = found.error.message()});
+        else
+            report_.failed("no cable \"" + description + "\" (USB vendor 0403) under " + found.ttyClass,
+                           {.kind = kFailureNoCable});
         return d2xx::FT_DEVICE_NOT_FOUND;
     }
     Claim firstFailure;
@@ -111,8 +137,39 @@ FT_STATUS TtyDriver::openFirstFree(const std::string& description, FT_HANDLE* ha
             firstNode = node;
         }
     }
-    report_.failed(reasonOf(firstFailure.failure, firstFailure.error, firstNode));
+    const OpenFailureFacts facts = factsOf(firstFailure, firstNode);
+    report_.failed(reasonOf(firstFailure.failure, firstFailure.error, facts), facts);
     return statusOf(firstFailure.failure);
+}
+
+// The holder of a held port is looked for when the port is first found held, not at every
+// poll: a walk through /proc ten times a second would cost more than it tells.
+OpenFailureFacts TtyDriver::factsOf(const Claim& failure, const std::string& node) const
+{
+    OpenFailureFacts facts{.kind = kindOf(failure.failure), .node = node, .reason = std::strerror(failure.error)};
+    if (failure.failure != OpenFailure::kHeld)
+        return facts;
+    const OpenFailureFacts& last = report_.lastFacts();
+    if (last.kind == facts.kind && last.node == node) {
+        facts.holderPid = last.holderPid;
+        facts.holderName = last.holderName;
+    } else if (const std::optional<PortHolder> holder = findPortHolder(node)) {
+        facts.holderPid = holder->pid;
+        facts.holderName = holder->name;
+    }
+    return facts;
+}
+
+DWORD TtyDriver::lastOpenFailure(char* buffer, DWORD size)
+{
+    std::lock_guard lock(mutex_);
+    const std::string text = report_.lastFactsText();
+    if (buffer != nullptr && size > 0) {
+        const std::size_t copied = std::min<std::size_t>(text.size(), size - 1);
+        std::memcpy(buffer, text.data(), copied);
+        buffer[copied] = '\0';
+    }
+    return static_cast<DWORD>(text.size());
 }
 
 // A kept port that no handle uses is closed when its cable has left sysfs or hung up (pulled,

@@ -38,6 +38,8 @@ public:
     FT_STATUS setBaudRate(FT_HANDLE handle, ULONG baud);
     FT_STATUS setTimeouts(FT_HANDLE handle, ULONG readMs, ULONG writeMs);
     FT_STATUS driveRts(FT_HANDLE handle, bool level);
+    // Why the last open failed, as KestoTty_OpenFailure gives it to the program.
+    DWORD lastOpenFailure(char* buffer, DWORD size);
 
 private:
     struct Handle {
@@ -60,6 +62,7 @@ private:
     FT_STATUS openFirstFree(const std::string& description, FT_HANDLE* handle);
     void closeIdlePortsGone(const std::vector<std::string>& nodes);
     Claim claim(const std::string& node);
+    OpenFailureFacts factsOf(const Claim& failure, const std::string& node) const;
     void setLinesAfterOpen(SerialPort& port);
 
     SystemCalls& system_;

@@ -64,14 +64,6 @@ constexpr std::array kRows = {
                "The file %1 is no longer there. It has been taken off the recent files.",
                "Die Datei %1 ist nicht mehr vorhanden. Sie wurde aus der Liste der zuletzt verwendeten Dateien "
                "entfernt."},
-    OwnTextRow{OwnText::kCableHeld,
-               "Kabel jest podłączony, ale używa go inny program. Zamknij ten program (np. terminal portu "
-               "szeregowego lub drugą kopię Mod Velinor) i spróbuj ponownie.",
-               "The cable is plugged in, but another program holds it. Close that program (a serial terminal, "
-               "another copy of Mod Velinor) and try again.",
-               "Das Kabel ist angeschlossen, wird aber von einem anderen Programm belegt. Schließen Sie dieses "
-               "Programm (ein Terminal für die serielle Schnittstelle, eine zweite Kopie von Mod Velinor) und "
-               "versuchen Sie es erneut."},
     OwnTextRow{OwnText::kSaveToFileTip, "Zapisuje ustawienia do pliku na dysku",
                "Saves the settings to a file on the disk", "Speichert die Einstellungen in einer Datei"},
     OwnTextRow{OwnText::kWriteToModuleTip, "Zapisuje ustawienia do modułu podłączonego kablem",

@@ -36,7 +36,6 @@ enum class OwnText {
     kNotes, // the sheet's box for the installer's handwritten notes
     kRecentFiles, // the File menu's list of the settings files opened or saved last
     kRecentFileGone, // a recent file that is no longer there: %1 its path
-    kCableHeld, // added to the "no cable" message when the cable is there but another program holds it
     kSaveToFileTip, // tool tip of the button that saves the settings to a file
     kWriteToModuleTip, // tool tip of the button that writes the settings to the module
     kSortUpwardsTip, // tool tip of the upper sorting arrow

@@ -15,10 +15,21 @@ DriverLoad CableLink::Wczytaj_Sterownik(const QString& libraryFile)
 {
     open_ = false;
     Uchwyt_USB = nullptr;
-    const DriverLoad outcome = driver_.load(libraryFile);
-    loaded_ = outcome.status == DriverLoadStatus::kLoaded;
+    driverLibrary_ = libraryFile;
+    driverLoad_ = driver_.load(libraryFile);
+    loaded_ = driverLoad_.status == DriverLoadStatus::kLoaded;
     noCommunication_ = !loaded_;
-    return outcome;
+    return driverLoad_;
+}
+
+std::optional<DriverOpenFailure> CableLink::driverOpenFailure() const
+{
+    if (!loaded_ || !driver_.KestoTty_OpenFailure)
+        return std::nullopt;
+    char told[2048] = {};
+    driver_.KestoTty_OpenFailure(told, sizeof told);
+    told[sizeof told - 1] = '\0'; // whatever the driver did, the text ends inside the buffer
+    return parseDriverOpenFailure(QByteArray(told));
 }
 
 FT_STATUS CableLink::openByDescription(FT_HANDLE& handle)

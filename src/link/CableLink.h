@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace velinor {
@@ -46,6 +47,11 @@ public:
     // Binds the driver library; anything but kLoaded puts the link in no-communication mode.
     DriverLoad Wczytaj_Sterownik(const QString& libraryFile);
     bool Tryb_bez_komunikacji() const { return noCommunication_; }
+    // The library last bound and how its binding went.
+    const QString& driverLibrary() const { return driverLibrary_; }
+    const DriverLoad& driverLoad() const { return driverLoad_; }
+    // Why the last open failed, in the driver's own words where it tells them (kesto-tty does).
+    std::optional<DriverOpenFailure> driverOpenFailure() const;
 
     // 0 when the cable is plugged in and free; the line is then set up. An open link is
     // closed first, so each open is a fresh one.
@@ -94,6 +100,8 @@ private:
                     d2xx::DWORD count) const;
 
     D2xxLibrary driver_;
+    QString driverLibrary_;
+    DriverLoad driverLoad_{DriverLoadStatus::kNotFound, {}};
     bool loaded_ = false;
     bool noCommunication_ = false;
     bool open_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/D2xxTypes.h"
+#include "link/DriverOpenFailure.h"
 
 #include <QLibrary>
 #include <QString>
@@ -33,6 +34,8 @@ public:
     d2xx::FT_SetTimeouts_t FT_SetTimeouts = nullptr;
     d2xx::FT_SetRts_t FT_SetRts = nullptr;
     d2xx::FT_ClrRts_t FT_ClrRts = nullptr;
+    // Only in kesto-tty; null in every other library, which is no failure.
+    d2xx::KestoTty_OpenFailure_t KestoTty_OpenFailure = nullptr;
 
 private:
     template <typename Call>

@@ -100,18 +100,4 @@ AttemptReport DeviceCommand::attemptsOf(CommandStep step) const
     return [this, step](int attempt, int attempts) { progress_({step, attempt, attempts}); };
 }
 
-CableState lookAtCable(CableLink& link)
-{
-    const d2xx::FT_STATUS status = link.Otworz_USB();
-    link.Zamknij_USB();
-    return cableStateOf(status);
-}
-
-CableState cableStateOf(d2xx::FT_STATUS openStatus)
-{
-    if (openStatus == d2xx::FT_OK)
-        return CableState::kFree;
-    return openStatus == d2xx::FT_DEVICE_NOT_OPENED ? CableState::kHeld : CableState::kAbsent;
-}
-
 } // namespace velinor

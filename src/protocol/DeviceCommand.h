@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/CableState.h"
 #include "protocol/BlockCommands.h"
 #include "protocol/Identification.h"
 #include "protocol/Transactions.h"
@@ -98,11 +99,5 @@ private:
     CableLink& link_;
     ProgressReport progress_;
 };
-
-// One look at the cable, as the connection monitor takes it.
-enum class CableState { kFree, kAbsent, kHeld };
-CableState lookAtCable(CableLink& link);
-// What the status of an attempt to open the cable says about it.
-CableState cableStateOf(d2xx::FT_STATUS openStatus);
 
 } // namespace velinor

@@ -7,6 +7,7 @@
 #include "FakeSysfs.h"
 #include "WireProgram.h"
 #include "WireSession.h"
+#include "lang/CableCheckTexts.h"
 #include "link/FtErrorText.h"
 
 #include <QComboBox>
@@ -131,11 +132,15 @@ void CableTest::cableGoneAndBackBetweenCommands()
     TForm_Main& form = session.form();
     MessageBoxLog boxes;
 
-    session.wire().stop(); // the module's end goes away with its link, as an unplugged cable's node does
+    // The module's end goes away with its link, as an unplugged cable's node does; the port is
+    // still listed, so the driver tells a port that is not there.
+    session.wire().stop();
     form.Timer_USBTimer();
     QCOMPARE(session.lamp(), StatusLamp::kCableAbsent);
+    QCOMPARE(form.cableDiagnosis.problem, CableProblem::kPortMissing);
     form.D1_Vantor_Odczytaj_ustawienia();
-    QCOMPARE(boxes.texts(), QStringList{session.text(133)});
+    QCOMPARE(boxes.texts(), QStringList{noCableText(form.texts(), form.cableDiagnosis)});
+    QVERIFY(boxes.texts().first().contains(form.cableDiagnosis.port + QStringLiteral(" is not there")));
     QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
 
     QVERIFY(session.wire().start(QStringLiteral("nona"), {}));

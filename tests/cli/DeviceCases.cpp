@@ -147,8 +147,9 @@ void CliTest::deviceCommandsSpeakJson()
     const QJsonObject module{{"code", 10}, {"kind", "Deka-S"}, {"panel", "deka"}};
 
     const VelinorRun status = runVelinor(folder_.path(), {"--json", "status"}, "C", deka);
-    QCOMPARE(QJsonDocument::fromJson(status.out.toUtf8()).object(),
-             QJsonObject({{"schema", "velinor/1"}, {"cable", "present"}, {"module", module}}));
+    QJsonObject statusObject = QJsonDocument::fromJson(status.out.toUtf8()).object();
+    QCOMPARE(statusObject.take("diagnosis").toObject().value("problem"), QJsonValue("free"));
+    QCOMPARE(statusObject, QJsonObject({{"schema", "velinor/1"}, {"cable", "present"}, {"module", module}}));
 
     const VelinorRun read = runVelinor(folder_.path(), {"read", "--json"}, "C", simulatedModule("duo"));
     QCOMPARE(QJsonDocument::fromJson(read.out.toUtf8()).object(),
@@ -162,8 +163,9 @@ void CliTest::deviceCommandsSpeakJson()
 
     const VelinorRun none = runVelinor(folder_.path(), {"status", "--json"}, "C", simulatedModule("deka-s", {}, "absent"));
     QCOMPARE(none.exitCode, 3);
-    QCOMPARE(QJsonDocument::fromJson(none.out.toUtf8()).object(),
-             QJsonObject({{"schema", "velinor/1"}, {"cable", "absent"}, {"module", QJsonValue()}}));
+    QJsonObject noneObject = QJsonDocument::fromJson(none.out.toUtf8()).object();
+    QCOMPARE(noneObject.take("diagnosis").toObject().value("problem"), QJsonValue("no-cable"));
+    QCOMPARE(noneObject, QJsonObject({{"schema", "velinor/1"}, {"cable", "absent"}, {"module", QJsonValue()}}));
 }
 
 void CliTest::readSavesWhatTheWindowSavesAfterARead_data()

@@ -342,16 +342,18 @@ private slots:
         QCOMPARE(connection->text(), QStringLiteral("info"));
         QVERIFY(!form.usbTimer()->isActive());
 
+        // A held cable is told as such, no longer as a cable that is not connected.
+        const QString held = QStringLiteral("Cable held by another program");
         const struct {
             int cable;
             QColor lamp;
             int flag;
-            int text;
+            QString text;
         } polls[] = {
-            {KESTO_SIM_CABLE_PRESENT, StatusLamp::kCablePresent, 1, 170},
-            {KESTO_SIM_CABLE_ABSENT, StatusLamp::kCableAbsent, 0, 171},
-            {KESTO_SIM_CABLE_PRESENT, StatusLamp::kCablePresent, 1, 170},
-            {KESTO_SIM_CABLE_HELD, StatusLamp::kCableAbsent, 0, 171},
+            {KESTO_SIM_CABLE_PRESENT, StatusLamp::kCablePresent, 1, form.texts().text(170)},
+            {KESTO_SIM_CABLE_ABSENT, StatusLamp::kCableAbsent, 0, form.texts().text(171)},
+            {KESTO_SIM_CABLE_PRESENT, StatusLamp::kCablePresent, 1, form.texts().text(170)},
+            {KESTO_SIM_CABLE_HELD, StatusLamp::kCableAbsent, 0, held},
         };
         for (const auto& poll : polls) {
             module->setText(QStringLiteral("Connected module version Nona"));
@@ -359,7 +361,7 @@ private slots:
             form.Timer_USBTimer();
             QCOMPARE(lamp->color(), poll.lamp);
             QCOMPARE(form.Kabel_Podlaczony, quint8(poll.flag));
-            QCOMPARE(connection->text(), form.texts().text(poll.text));
+            QCOMPARE(connection->text(), poll.text);
             // Only a missing cable clears the module's description.
             QCOMPARE(module->text(), poll.flag ? QStringLiteral("Connected module version Nona") : QString());
             lamp->repaint();
@@ -379,34 +381,51 @@ private slots:
         QCOMPARE(window.form().Kabel_Podlaczony, quint8(1));
     }
 
-    // Without a usable driver the program starts, says so, and never touches a cable.
+    // Without a usable driver the program starts, says so over its window once the splash has
+    // gone, and never touches a cable. The status line says that it works with files only.
     void startWithoutDriver_data()
     {
         QTest::addColumn<QString>("library");
         QTest::addColumn<QStringList>("messages"); // before slot 151
-        QTest::newRow("missing") << "/nonexistent/libftd2xx.so" << QStringList();
-        QTest::newRow("not a library") << QStringLiteral(NOT_A_LIBRARY) << QStringList{"Uwaga! Tryb bez komunikacji"};
-        QTest::newRow("lacks a call") << partialDriver()
-                                      << QStringList{QStringLiteral("The driver library \"%1\" has no entry point FT_ClrRts.")
-                                                         .arg(partialDriver())};
+        QTest::addColumn<QString>("why");          // after it
+        QTest::addColumn<QString>("statusLine");
+        const QString noDriver = QStringLiteral("No USB driver: working with files only");
+        QTest::newRow("missing") << "/nonexistent/libftd2xx.so" << QStringList()
+                                 << "The cable driver /nonexistent/libftd2xx.so could not be loaded: " << noDriver;
+        QTest::newRow("not a library") << QStringLiteral(NOT_A_LIBRARY) << QStringList{"Uwaga! Tryb bez komunikacji"}
+                                       << QStringLiteral("The cable driver %1 could not be loaded: ").arg(NOT_A_LIBRARY)
+                                       << noDriver;
+        QTest::newRow("lacks a call") << partialDriver() << QStringList()
+                                      << QStringLiteral("The library %1 lacks the D2XX driver call FT_ClrRts.")
+                                             .arg(partialDriver())
+                                      << QStringLiteral("Incomplete USB driver: working with files only");
     }
 
     void startWithoutDriver()
     {
         QFETCH(QString, library);
         QFETCH(QStringList, messages);
+        QFETCH(QString, why);
+        QFETCH(QString, statusLine);
         MessageBoxLog boxes(QMessageBox::Yes); // Yes to the question when closing
         MainWindowFixture window({}, library);
         TForm_Main& form = window.form();
-        QCOMPARE(boxes.texts(), messages + QStringList{"Install the USB driver!"});
-        for (const MessageBoxLog::Shown& box : boxes.boxes) {
-            QCOMPARE(box.icon, QMessageBox::NoIcon);
-            QCOMPARE(box.title, QStringLiteral("Mod Velinor v1.2"));
-        }
         QVERIFY(form.link.Tryb_bez_komunikacji());
+        QCOMPARE(boxes.texts(), QStringList()); // not before the window is there
+        auto* connection = form.findChild<QLabel*>(QStringLiteral("Label_statusbar1"));
+        QCOMPARE(connection->text(), statusLine);
 
         form.Timer_SplashTimer();
-        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label_statusbar1"))->text(), QStringLiteral("info"));
+        QCOMPARE(boxes.texts().size(), messages.size() + 1);
+        QCOMPARE(boxes.texts().mid(0, messages.size()), messages);
+        const QString install = boxes.texts().last();
+        QVERIFY2(install.startsWith(QStringLiteral("Install the USB driver!\r\n\r\n") + why), qPrintable(install));
+        QCOMPARE(boxes.boxes.last().icon, QMessageBox::Warning);
+        for (const MessageBoxLog::Shown& box : boxes.boxes)
+            QCOMPARE(box.title, QStringLiteral("Mod Velinor v1.2"));
+        form.Timer_SplashTimer(); // told once
+        QCOMPARE(boxes.texts().size(), messages.size() + 1);
+        QCOMPARE(connection->text(), statusLine);
         QCOMPARE(form.findChild<StatusLamp*>(QStringLiteral("StatusBar"))->color(), StatusLamp::kIdle);
         QCOMPARE(form.Kabel_Podlaczony, quint8(0));
 

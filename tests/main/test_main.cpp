@@ -306,22 +306,32 @@ private slots:
         QVERIFY(client->rect().contains(control->geometry()));
     }
 
-    void driverBoxAtStartIsNotCoveredBySplash()
+    // The box of a missing driver waits for the splash to go, then stands centred over the shown
+    // main window with the warning icon: not alone in a corner before the window is there.
+    void driverBoxAtStartStandsOverTheWindow()
     {
         MessageBoxLog boxes;
-        bool splashOnTopDuringBox = true;
-        boxes.whileOpen([&splashOnTopDuringBox] { splashOnTopDuringBox = splashOnTop(); });
         MainWindowFixture start({}, QStringLiteral("/nonexistent/libftd2xx.so"));
         TForm_Main& form = start.form();
-        QCOMPARE(boxes.texts(), QStringList{"Install the USB driver!"});
-        QVERIFY(!splashOnTopDuringBox);
-
-        // The start goes on as before: the splash is back on top until its fade.
-        QVERIFY(form.splash());
-        QVERIFY(splashOnTop());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(boxes.texts(), QStringList());
+        QPoint boxCentre;
+        bool splashGone = false;
+        boxes.whileOpen([&] {
+            boxCentre = QApplication::activeModalWidget()->frameGeometry().center();
+            splashGone = !splashOnTop();
+        });
         QPointer<TForm_Splash> splash = form.splash();
         form.Timer_SplashTimer();
-        QCOMPARE(form.splash(), nullptr);
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY(boxes.texts().first().startsWith(QStringLiteral("Install the USB driver!")));
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
+        QVERIFY(splashGone);
+        QVERIFY2((boxCentre - form.frameGeometry().center()).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("box centred at %1,%2, window at %3,%4")
+                                .arg(boxCentre.x()).arg(boxCentre.y())
+                                .arg(form.frameGeometry().center().x()).arg(form.frameGeometry().center().y())));
         QTRY_VERIFY(splash.isNull());
     }
 
@@ -584,7 +594,7 @@ private slots:
         QCOMPARE(itemsOf("Opcje1", false), QStringList{"Reset_centrali"});
         QCOMPARE(itemsOf("Jezyk", false), (QStringList{"Jezyk1", "Jezyk4", "Jezyk2", "Jezyk0", "Jezyk3", "Jezyk5"}));
         QCOMPARE(itemsOf("Jezyk", true), (QStringList{"Jezyk1", "Jezyk2", "Jezyk0"}));
-        QCOMPARE(itemsOf("Info1", true), (QStringList{"OUSB1", "About1", "Sprwersj2"}));
+        QCOMPARE(itemsOf("Info1", true), (QStringList{"OUSB1", "CableCheckAction", "About1", "Sprwersj2"}));
         QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button_wlaczRTS"))->isVisible(), false);
         QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button_wlaczRTS"))->text(), "Włącz RTS");
         QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button_wylaczRTS"))->isVisible(), false);

@@ -279,7 +279,7 @@ void ProtocolTest::commandsWithoutCableAnswerNoCable_data()
     QTest::addColumn<QString>("cable"); // at the last poll
     for (const char* command : {"read", "write", "reset"}) {
         QTest::addRow("%s, no cable at the last poll", command) << command << false << "absent";
-        QTest::addRow("%s, no-communication mode", command) << command << true << "absent";
+        QTest::addRow("%s, no-communication mode: no driver, said so", command) << command << true << "absent";
         QTest::addRow("%s, cable held by another program: said so", command) << command << false << "held";
     }
 }
@@ -306,8 +306,22 @@ void ProtocolTest::commandsWithoutCableAnswerNoCable()
     else
         form.findChild<QAction*>(QStringLiteral("Reset_centrali"))->trigger();
 
-    const QString held = QStringLiteral("\r\n") + ownText(OwnText::kCableHeld, form.texts().Nr_Jezyka);
-    QCOMPARE(boxes.texts(), QStringList{form.texts().text(133) + (cable == QLatin1String("held") ? held : QString())});
+    // One message that agrees with the cable: "no cable" only when none was seen.
+    QString expected = form.texts().text(133);
+    if (noCommunication)
+        expected = QStringLiteral("The cable driver /nonexistent/libftd2xx.so could not be loaded: ");
+    else if (cable == QLatin1String("held"))
+        expected = QStringLiteral("The cable is plugged in, but another program holds it.\r\n\r\nClose the program that "
+                                  "holds the cable (a serial terminal, say, or a second Mod Velinor), then check again.");
+    QCOMPARE(boxes.texts().size(), 1);
+    if (noCommunication) {
+        QVERIFY2(boxes.texts().first().startsWith(expected), qPrintable(boxes.texts().first()));
+        QVERIFY(boxes.texts().first().endsWith(QStringLiteral("\r\n\r\nInstall FTDI's D2XX driver (it brings libftd2xx.so), "
+                                                             "from FTDI's website, Drivers, D2XX Drivers. Then start the "
+                                                             "program again.")));
+    } else {
+        QCOMPARE(boxes.texts().first(), expected);
+    }
     QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
     QCOMPARE(simulatorCalls(), QStringList());
     QVERIFY(!form.Blokada_Wlaczona);

@@ -1,8 +1,8 @@
 // The connection monitor: ten times a second, whether the cable is plugged in and free.
 #include "main/window/FormMain.h"
 
+#include "lang/CableCheckTexts.h"
 #include "link/window/StatusLamp.h"
-#include "protocol/DeviceCommand.h"
 
 #include <QLabel>
 
@@ -15,19 +15,19 @@ void TForm_Main::Timer_USBTimer()
     auto* lamp = control<StatusLamp>(QStringLiteral("StatusBar"));
     auto* connection = control<QLabel>(QStringLiteral("Label_statusbar1"));
     const d2xx::FT_STATUS status = link.Otworz_USB();
-    lastCableLook = cableStateOf(status);
+    // Asked before the close: the driver tells why its last open failed.
+    setCableDiagnosis(diagnoseLastOpen(link, status));
     if (status == d2xx::FT_OK) {
         Kabel_Podlaczony = 1;
         lamp->setColor(StatusLamp::kCablePresent);
         link.Zamknij_USB();
-        connection->setText(Teksty.text(170));
     } else {
         Kabel_Podlaczony = 0;
         lamp->setColor(StatusLamp::kCableAbsent);
-        connection->setText(Teksty.text(171));
         // A module description no longer holds once the cable is gone.
         control<QLabel>(QStringLiteral("Label2_statusbar1"))->setText(Teksty.text(32));
     }
+    connection->setText(connectionStatusText(Teksty, cableDiagnosis));
 }
 
 } // namespace velinor

@@ -9,24 +9,17 @@
 
 namespace velinor {
 
+// Without a driver the program works with files only; the boxes that say so come when the main
+// window is on screen (tellDriverMissing).
 void TForm_Main::Wczytaj_Sterownik()
 {
     const DriverLoad outcome = link.Wczytaj_Sterownik(driverLibrary);
-    switch (outcome.status) {
-    case DriverLoadStatus::kLoaded:
+    const std::optional<CableDiagnosis> missing = diagnoseDriverLoad(driverLibrary, outcome);
+    if (!missing)
         return;
-    case DriverLoadStatus::kLoadFailed:
-        MessageBox(QStringLiteral("Uwaga! Tryb bez komunikacji"), QString(), kButtonsOk);
-        break;
-    case DriverLoadStatus::kEntryPointMissing:
-        MessageBox(QStringLiteral("The driver library \"%1\" has no entry point %2.").arg(driverLibrary, outcome.detail),
-                   QString(), kButtonsOk);
-        break;
-    case DriverLoadStatus::kNotFound:
-        break;
-    }
     Timer_USB->stop();
-    MessageBox(Teksty.text(151), QString(), kButtonsOk);
+    cableDiagnosis = *missing;
+    showCableDiagnosis();
 }
 
 void TForm_Main::Pokaz_Blad_FT(const QString& operation, d2xx::FT_STATUS status)

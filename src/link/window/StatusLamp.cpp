@@ -1,5 +1,6 @@
 #include "link/window/StatusLamp.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace velinor {
@@ -7,6 +8,7 @@ namespace velinor {
 StatusLamp::StatusLamp(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("StatusBar"));
+    setCursor(Qt::PointingHandCursor);
 }
 
 void StatusLamp::setColor(const QColor& color)
@@ -25,6 +27,12 @@ void StatusLamp::paintEvent(QPaintEvent*)
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+void StatusLamp::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
 }
 
 } // namespace velinor

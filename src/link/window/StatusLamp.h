@@ -6,7 +6,7 @@
 namespace velinor {
 
 // The small lamp in the status line: red without a cable, green with one. It keeps its
-// colour across repaints.
+// colour across repaints; a click on it asks for the cable check.
 class StatusLamp : public QWidget {
     Q_OBJECT
 
@@ -20,8 +20,12 @@ public:
     QColor color() const { return color_; }
     void setColor(const QColor& color);
 
+signals:
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QColor color_ = kIdle;

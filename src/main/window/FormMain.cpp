@@ -75,6 +75,7 @@ void TForm_Main::Timer_SplashTimer()
         Form_Splash = nullptr;
     }
     Timer_Splash->stop();
+    tellDriverMissing();
     // A device command begun under the splash keeps the monitor still; its unlock starts it.
     if (Blokada_Wlaczona)
         return;

@@ -5,6 +5,7 @@
 #include "lang/window/ProgramTitle.h"
 #include "lang/window/StandardTexts.h"
 #include "lang/TextTable.h"
+#include "link/CableDiagnosis.h"
 #include "link/CableLink.h"
 #include "main/window/FormSplash.h"
 #include "protocol/DeviceCommand.h"
@@ -26,6 +27,7 @@ class QToolBar;
 
 namespace velinor {
 
+class CableCheckWindow;
 class DeviceCommand;
 class ImageList;
 struct CommandProgress;
@@ -112,7 +114,9 @@ public:
     // Program-wide state of the cable, the module, the editor and the settings files.
     CableLink link;
     quint8 Kabel_Podlaczony = 0;
-    CableState lastCableLook = CableState::kAbsent; // what the last poll saw: the "no cable" message tells a held cable apart
+    // What the last poll saw, or why there is no driver: the status line, the tool tips, the
+    // cable-check window and the "no cable" message all tell it.
+    CableDiagnosis cableDiagnosis;
     int Numer_Wersji = 0;
     BasicDataBlock Dane_Podstawowe{};
     CallNumberModel callNumbers;
@@ -128,6 +132,7 @@ public slots:
     void Dodatkowe1Click();
     void About1Click();
     void Sprwersj2Click();
+    void CableCheckActionExecute();
 
     void Timer_SplashTimer();
     void Timer_USBTimer();
@@ -188,6 +193,11 @@ private:
     void FormCloseQuery(bool& CanClose);
     void FormClose();
     void showRtsOutcome(const RtsOutcome& outcome);
+    void createCableCheck(QMenu* Info1);
+    void setCableDiagnosis(const CableDiagnosis& diagnosis);
+    void showCableDiagnosis();
+    void checkCableAgain();
+    void tellDriverMissing();
     void describeModule(const QString& statusPrefix);
     void reportNoSupportedModule();
     void showProgressOf(DeviceCommand& command);
@@ -228,6 +238,8 @@ private:
     StandardTexts standardTexts;
     bool hourglassShown = false;
     bool closeAfterCommand = false; // the window was closed while a device command ran
+    bool driverMissingTold = false;
+    CableCheckWindow* cableCheckWindow = nullptr; // until first opened
     RecentFiles recentFiles;
     QString fileGivenAtStart;
     QString fileInCaption; // behind Nazwa_Pliku after a failed save as

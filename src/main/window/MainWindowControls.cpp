@@ -80,6 +80,7 @@ void TForm_Main::createControls()
     connectEditorPage();
 
     createBottomLine(client);
+    createCableCheck(control<QMenu>(QStringLiteral("Info1")));
     createTimers();
     new SettingsFileDrop(this);
 

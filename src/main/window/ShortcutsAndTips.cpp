@@ -3,7 +3,6 @@
 #include "main/window/FormMain.h"
 
 #include "lang/OwnTexts.h"
-#include "link/window/StatusLamp.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -33,7 +32,7 @@ void TForm_Main::showToolTips()
     control<QToolButton>(QStringLiteral("SpinButton1Down"))->setToolTip(tip(OwnText::kSortDownwardsTip));
     auto* description = control<QLineEdit>(QStringLiteral("Edit_Krotki_opis"));
     description->setToolTip(tip(OwnText::kDescriptionTip).arg(description->maxLength()));
-    control<StatusLamp>(QStringLiteral("StatusBar"))->setToolTip(tip(OwnText::kLampTip));
+    showCableDiagnosis(); // the lamp's and the status text's
 }
 
 } // namespace velinor

@@ -2,9 +2,9 @@
 #include "main/window/FormMain.h"
 
 #include "lang/window/MessageBoxFlags.h"
+#include "lang/CableCheckTexts.h"
 #include "lang/OwnTexts.h"
 #include "protocol/DeviceCommand.h"
-#include "protocol/NoCableText.h"
 #include "settings/window/ModuleEditorPage.h"
 #include "settings/ModuleKinds.h"
 
@@ -94,7 +94,7 @@ void TForm_Main::runOnIdentifiedModule(const std::function<void(DeviceCommand& c
 {
     D1_Blokada(true, true);
     if (Kabel_Podlaczony != 1) {
-        MessageBox(noCableText(Teksty, lastCableLook), QString(), kButtonsOk | kIconWarning);
+        MessageBox(noCableText(Teksty, cableDiagnosis), QString(), kButtonsOk | kIconWarning);
     } else {
         DeviceCommand command(link);
         showProgressOf(command);
@@ -155,7 +155,7 @@ void TForm_Main::endDeviceCommand()
 void TForm_Main::Resetuj_Centrale()
 {
     if (Kabel_Podlaczony != 1) {
-        MessageBox(noCableText(Teksty, lastCableLook), QString(), kButtonsOk | kIconWarning);
+        MessageBox(noCableText(Teksty, cableDiagnosis), QString(), kButtonsOk | kIconWarning);
         return;
     }
     if (MessageBox(Teksty.text(123) + kBreak + Teksty.text(124), QString(), kButtonsYesNo | kIconWarning) != kAnswerYes)
