@@ -37,4 +37,8 @@ private slots:
     void failuresOverTheWireReadClearly();
     void cableGoneAndBackBetweenCommands();
     void velinorReadsAndWritesOverTheWire();
+
+    // What stands in the way of the cable, told alike everywhere
+    void cableDiagnosisInEveryFrontEnd_data();
+    void cableDiagnosisInEveryFrontEnd();
 };
