@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace velinor {
@@ -14,6 +15,9 @@ namespace velinor {
 namespace {
 
 constexpr int kIconSize = 48;
+constexpr int kWidth = 600;
+constexpr int kGap = 16;     // between the icon and the text
+constexpr int kMargins = 36; // the window's, left and right
 
 // A text of ours as HTML: its line breaks kept, a command on a line of its own in a fixed font
 // so that it can be copied as it stands.
@@ -46,7 +50,7 @@ CableCheckWindow::CableCheckWindow(QWidget* owner)
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* body = new QHBoxLayout;
-    body->setSpacing(16);
+    body->setSpacing(kGap);
     body->addWidget(icon_, 0, Qt::AlignTop);
     body->addWidget(text_, 1);
     auto* buttons = new QHBoxLayout;
@@ -54,10 +58,10 @@ CableCheckWindow::CableCheckWindow(QWidget* owner)
     buttons->addWidget(checkAgain_);
     buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 18, 18, 14);
+    layout->setContentsMargins(kMargins / 2, 18, kMargins / 2, 14);
     layout->addLayout(body, 1);
     layout->addLayout(buttons);
-    resize(600, 340);
+    resize(kWidth, minimumSizeHint().height());
 
     checkAgain_->setDefault(true);
     connect(checkAgain_, &QPushButton::clicked, this, &CableCheckWindow::checkAgainClicked);
@@ -74,10 +78,22 @@ void CableCheckWindow::showDiagnosis(const CableDiagnosis& diagnosis, int Nr_Jez
                          ->standardIcon(free ? QStyle::SP_MessageBoxInformation : QStyle::SP_MessageBoxWarning,
                                         nullptr, this)
                          .pixmap(kIconSize, kIconSize));
-    text_->setHtml(QStringLiteral("<p style=\"font-size:large\"><b>%1</b></p><p>%2</p><p><b>%3</b><br>%4</p>")
-                       .arg(cableSummary(diagnosis, Nr_Jezyka).toHtmlEscaped(), asHtml(cableDetail(diagnosis, Nr_Jezyka)),
-                            cableCheckText(CableCheckText::kWhatToDo, Nr_Jezyka).toHtmlEscaped(),
-                            asHtml(cableFix(diagnosis, Nr_Jezyka))));
+    const QString html =
+        QStringLiteral("<p style=\"font-size:large\"><b>%1</b></p><p>%2</p><p><b>%3</b><br>%4</p>")
+            .arg(cableSummary(diagnosis, Nr_Jezyka).toHtmlEscaped(), asHtml(cableDetail(diagnosis, Nr_Jezyka)),
+                 cableCheckText(CableCheckText::kWhatToDo, Nr_Jezyka).toHtmlEscaped(), asHtml(cableFix(diagnosis, Nr_Jezyka)));
+    text_->setHtml(html);
+    // As tall as the text needs, so that no scroll bar hides the fix and no empty field stands
+    // under it; measured on a copy, since the view lays its text out only once it is shown. A
+    // window the user has sized stays as it is.
+    if (!isVisible()) {
+        QTextDocument measured;
+        measured.setDefaultFont(text_->font());
+        measured.setHtml(html);
+        measured.setTextWidth(kWidth - kIconSize - kGap - kMargins);
+        text_->setMinimumHeight(int(measured.size().height()) + 2 * text_->frameWidth() + 8);
+        resize(kWidth, minimumSizeHint().height());
+    }
 }
 
 } // namespace velinor
