@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <utility>
+
 namespace velinor {
 
 void TForm_Main::createCableCheck(QMenu* Info1)
