@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "MessageBoxLog.h"
 #include "SimulatedCable.h"
+#include "link/CableDiagnosis.h"
 #include "link/DriverLocation.h"
 #include "link/FtErrorText.h"
 #include "link/window/StatusLamp.h"
@@ -431,6 +432,58 @@ private slots:
 
         QVERIFY(form.close());
         QCOMPARE(simulatorCalls(), QStringList());
+    }
+
+    // The driver's own reason wins where it gives one; otherwise, as with the chip maker's
+    // library, the status alone decides. What the driver writes is read defensively.
+    void diagnosisFromStatusAndDriverReason_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("told"); // what KestoTty_OpenFailure wrote; empty: no such call
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<qint64>("holderPid");
+        using namespace d2xx;
+        QTest::newRow("open succeeded") << int(FT_OK) << QByteArray() << int(CableProblem::kFree) << "" << "" << 0ll;
+        QTest::newRow("status only: not found") << int(FT_DEVICE_NOT_FOUND) << QByteArray() << int(CableProblem::kNoCable)
+                                                << "" << "" << 0ll;
+        QTest::newRow("status only: not opened means held")
+            << int(FT_DEVICE_NOT_OPENED) << QByteArray() << int(CableProblem::kHeld) << "" << "" << 0ll;
+        QTest::newRow("status only: any other names the status")
+            << int(FT_IO_ERROR) << QByteArray() << int(CableProblem::kOpenFailed) << "" << "FT_IO_ERROR" << 0ll;
+        QTest::newRow("driver: held, with its holder")
+            << int(FT_DEVICE_NOT_OPENED)
+            << QByteArray("kind=held\nnode=/dev/ttyUSB0\nreason=Resource temporarily unavailable\nholder-pid=42\n"
+                          "holder-name=minicom\n")
+            << int(CableProblem::kHeld) << "/dev/ttyUSB0" << "Resource temporarily unavailable" << 42ll;
+        QTest::newRow("driver: no permission, not held as the status alone would say")
+            << int(FT_DEVICE_NOT_OPENED) << QByteArray("kind=permission\nnode=/dev/ttyUSB1\n")
+            << int(CableProblem::kNoPermission) << "/dev/ttyUSB1" << "" << 0ll;
+        QTest::newRow("driver: port missing") << int(FT_DEVICE_NOT_FOUND) << QByteArray("kind=missing\nnode=/dev/ttyUSB0\n")
+                                              << int(CableProblem::kPortMissing) << "/dev/ttyUSB0" << "" << 0ll;
+        QTest::newRow("driver: a kind this program does not know falls back on the status")
+            << int(FT_DEVICE_NOT_OPENED) << QByteArray("kind=cosmic-rays\n") << int(CableProblem::kHeld) << "" << "" << 0ll;
+        QTest::newRow("driver: lines without a kind are no reason")
+            << int(FT_DEVICE_NOT_FOUND) << QByteArray("=\nnode\n\n==x\n") << int(CableProblem::kNoCable) << "" << ""
+            << 0ll;
+    }
+
+    void diagnosisFromStatusAndDriverReason()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, told);
+        QFETCH(int, problem);
+        QFETCH(QString, port);
+        QFETCH(QString, detail);
+        QFETCH(qint64, holderPid);
+        const std::optional<DriverOpenFailure> reason = told.isEmpty() ? std::nullopt : parseDriverOpenFailure(told);
+        const CableDiagnosis diagnosis = diagnoseOpen(d2xx::FT_STATUS(status), reason);
+        QCOMPARE(int(diagnosis.problem), problem);
+        QCOMPARE(diagnosis.port, port);
+        QCOMPARE(diagnosis.detail, detail);
+        QCOMPARE(diagnosis.holderPid, holderPid);
+        QCOMPARE(diagnosis.holderName, holderPid ? QStringLiteral("minicom") : QString());
     }
 
     void closingClosesAnOpenLink()
