@@ -32,7 +32,11 @@ void TForm_Main::showToolTips()
     control<QToolButton>(QStringLiteral("SpinButton1Up"))->setToolTip(tip(OwnText::kSortUpwardsTip));
     control<QToolButton>(QStringLiteral("SpinButton1Down"))->setToolTip(tip(OwnText::kSortDownwardsTip));
     auto* description = control<QLineEdit>(QStringLiteral("Edit_Krotki_opis"));
-    description->setToolTip(tip(OwnText::kDescriptionTip).arg(description->maxLength()));
+    QString descriptionTip = tip(OwnText::kDescriptionTip).arg(description->maxLength());
+    // Where the keyboard writes Cyrillic, the box tells beforehand that the file cannot keep it.
+    if (Teksty.Nr_Jezyka == kRussian)
+        descriptionTip += QLatin1Char('\n') + tip(OwnText::kDescriptionLetters);
+    description->setToolTip(descriptionTip);
     control<StatusLamp>(QStringLiteral("StatusBar"))->setToolTip(tip(OwnText::kLampTip));
 }
 
