@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "lang/OwnTexts.h"
+#include "lang/window/WrappedTip.h"
 
 #include <QtTest>
 #include <QLineEdit>
@@ -62,7 +63,7 @@ void FilesTest::descriptionBoxRefusesLettersTheFileCannotHold()
     QCOMPARE(description->text(), kept);
     QCOMPARE(QToolTip::isVisible(), told);
     if (told)
-        QCOMPARE(QToolTip::text(), ownText(OwnText::kDescriptionLetters, language));
+        QCOMPARE(QToolTip::text(), wrappedTip({ownText(OwnText::kDescriptionLetters, language)}));
     QToolTip::hideText();
 }
 
@@ -82,6 +83,7 @@ void FilesTest::russianDescriptionTipSaysLatinLettersOnly()
 
     MainWindowFixture fixture(iniWithLanguage(language));
     const QString tip = fixture.form().findChild<QLineEdit*>(QStringLiteral("Edit_Krotki_opis"))->toolTip();
-    QVERIFY2(tip.startsWith(ownText(OwnText::kDescriptionTip, language).arg(50)), qPrintable(tip));
-    QCOMPARE(tip.contains(ownText(OwnText::kDescriptionLetters, language)), saysIt);
+    const QString charactersTip = ownText(OwnText::kDescriptionTip, language).arg(50);
+    const QString lettersTip = ownText(OwnText::kDescriptionLetters, language);
+    QCOMPARE(tip, saysIt ? wrappedTip({charactersTip, lettersTip}) : charactersTip);
 }

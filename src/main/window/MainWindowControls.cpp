@@ -4,6 +4,7 @@
 #include "files/window/DescriptionValidator.h"
 #include "files/window/SettingsFileDrop.h"
 #include "lang/OwnTexts.h"
+#include "lang/window/WrappedTip.h"
 #include "link/window/StatusLamp.h"
 #include "main/window/ActionBinding.h"
 #include "main/window/ImageList.h"
@@ -209,7 +210,7 @@ void TForm_Main::createTopRow(QWidget* client)
     description->setValidator(new DescriptionValidator(
         [this, description] {
             QToolTip::showText(description->mapToGlobal(QPoint(0, description->height())),
-                               ownText(OwnText::kDescriptionLetters, Teksty.Nr_Jezyka), description);
+                               wrappedTip({ownText(OwnText::kDescriptionLetters, Teksty.Nr_Jezyka)}), description);
         },
         description));
     description->setGeometry(400, 60, 288, 26);
