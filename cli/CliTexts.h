@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace velinor::cli {
 
-// velinor's own messages, in Polish, English and German; %1, %2 and %3 take names and numbers.
+// velinor's own messages, in the six languages of the text table; %1, %2 and %3 take names and
+// numbers.
 // Texts the program's text table has are taken from there instead.
 enum class CliText {
     // usage
@@ -89,7 +91,10 @@ enum class CliText {
     kModuleWithCode,
 };
 
-// English for any language but Polish and German.
+// A text not yet translated into the language is given in English.
 QString cliText(CliText text, int language);
+
+// One line for each text that lacks one of the six languages.
+QStringList cliTextsLackingLanguages();
 
 } // namespace velinor::cli

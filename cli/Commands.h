@@ -27,7 +27,8 @@ Command convertCommand();
 // Every command, in the order --help lists them.
 std::vector<Command> commands();
 
-// Runs velinor with its words (without the program's name); locale is the LANG setting.
+// Runs velinor with its words (without the program's name); locale is the messages locale
+// (LC_ALL, LC_MESSAGES or LANG).
 int runVelinor(const QStringList& words, const QString& locale);
 
 } // namespace velinor::cli

@@ -25,6 +25,12 @@ std::optional<int> languageFromCode(const QString& code)
         return kEnglish;
     if (code == QLatin1String("de"))
         return kGerman;
+    if (code == QLatin1String("ru"))
+        return kRussian;
+    if (code == QLatin1String("cs"))
+        return kCzech;
+    if (code == QLatin1String("sk"))
+        return kSlovak;
     return std::nullopt;
 }
 

@@ -51,7 +51,10 @@ Options:
                        "written": OUT}, the module commands {"schema", "module":
                        {"code", "kind", "panel"}, ...} (a series one object per module).
                        Errors stay one line on standard error.
-  --lang pl|en|de      Language of the messages (default: from LANG, else English).
+  --lang pl|en|de|cs|sk|ru
+                       Language of the messages: Polish, English, German, Czech,
+                       Slovak or Russian (default: from LC_ALL, LC_MESSAGES or LANG,
+                       else English).
   --trace FILE         Write every call to the cable driver to FILE, one line each:
                        milliseconds since the start, the call, out|in|-, the bytes
                        in hex, the status (e.g. 15 FT_Read in FD FT_OK).

@@ -10,6 +10,22 @@
 #include <cstdio>
 #endif
 
+namespace {
+
+// The locale that names the language of messages, as POSIX programs look it up: LC_ALL over
+// LC_MESSAGES over LANG, the first one set.
+QString messagesLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return value;
+    }
+    return {};
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
 #ifdef Q_OS_WIN
@@ -19,5 +35,5 @@ int main(int argc, char* argv[])
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     QCoreApplication application(argc, argv);
-    return velinor::cli::runVelinor(application.arguments().mid(1), qEnvironmentVariable("LANG"));
+    return velinor::cli::runVelinor(application.arguments().mid(1), messagesLocale());
 }

@@ -102,6 +102,16 @@ QByteArray toAnsi(const QString& text)
     return result;
 }
 
+QString charactersAnsiLacks(const QString& text)
+{
+    QString lacking;
+    for (char32_t character : text.toUcs4()) {
+        if (!windows1250Byte(character) && plainLetters(character).isEmpty())
+            lacking += QString::fromUcs4(&character, 1);
+    }
+    return lacking;
+}
+
 QString fromAnsi(const QByteArray& bytes)
 {
     return fromCodePage(CodePage::Windows1250, bytes);

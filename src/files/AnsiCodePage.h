@@ -14,6 +14,10 @@ enum class CodePage { Windows1250, Iso8859_2 };
 // ("ñ" gives "n"), otherwise "?".
 QByteArray toAnsi(const QString& text);
 
+// The characters of the text that toAnsi would turn into "?": neither the code page nor its
+// plain letters hold them (Cyrillic, Greek, Chinese). Empty when the whole text fits.
+QString charactersAnsiLacks(const QString& text);
+
 // From Windows-1250.
 QString fromAnsi(const QByteArray& bytes);
 

@@ -12,7 +12,7 @@ namespace velinor {
 
 namespace {
 
-// The sheet speaks Polish, German or else English, and writes its date as that language does.
+// The sheet writes its date as its language does.
 QLocale sheetLocale(int Nr_Jezyka)
 {
     switch (Nr_Jezyka) {
@@ -20,6 +20,12 @@ QLocale sheetLocale(int Nr_Jezyka)
         return QLocale(QLocale::Polish, QLocale::Poland);
     case kGerman:
         return QLocale(QLocale::German, QLocale::Germany);
+    case kRussian:
+        return QLocale(QLocale::Russian, QLocale::Russia);
+    case kCzech:
+        return QLocale(QLocale::Czech, QLocale::Czechia);
+    case kSlovak:
+        return QLocale(QLocale::Slovak, QLocale::Slovakia);
     default:
         return QLocale(QLocale::English, QLocale::UnitedKingdom);
     }

@@ -1,7 +1,7 @@
 #include "lang/CableCheckTexts.h"
 
 #include "lang/TextTable.h"
-#include "lang/ThreeLanguageTexts.h"
+#include "lang/TranslatedTexts.h"
 
 #include <QFileInfo>
 
@@ -51,7 +51,7 @@ enum class Row {
     kNothingToDo,
 };
 
-using Text = ThreeLanguageText<Row>;
+using Text = TranslatedText<Row>;
 
 constexpr std::array kRows = {
     Text{Row::kCaption, "Sprawdzenie kabla", "Cable check", "Kabelprüfung"},
@@ -335,6 +335,11 @@ QString noCableText(const TextTable& Teksty, const CableDiagnosis& diagnosis)
     if (diagnosis.problem == CableProblem::kNoCable || diagnosis.problem == CableProblem::kFree)
         return Teksty.text(kNoCableSlot);
     return cableDetail(diagnosis, Teksty.Nr_Jezyka) + QStringLiteral("\r\n\r\n") + cableFix(diagnosis, Teksty.Nr_Jezyka);
+}
+
+QStringList cableCheckTextsLackingLanguages()
+{
+    return rowsLackingLanguages(kRows, QStringLiteral("CableCheckText"));
 }
 
 } // namespace velinor

@@ -3,6 +3,7 @@
 #include "link/CableDiagnosis.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace velinor {
 
@@ -38,5 +39,8 @@ QString connectionStatusText(const TextTable& Teksty, const CableDiagnosis& diag
 // seen, else the diagnosis with its fix, so that the box never says "no cable" of a cable
 // that is plugged in.
 QString noCableText(const TextTable& Teksty, const CableDiagnosis& diagnosis);
+
+// One line for each of these texts that lacks a language, for whoever translates them.
+QStringList cableCheckTextsLackingLanguages();
 
 } // namespace velinor

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace velinor {
 
-// Messages of our own that the text table has no slot for. Each is kept in Polish, English and
-// German; Russian, Czech and Slovak show the English one, as the program speaks those only
-// where the table has a text.
+// Messages of our own that the text table has no slot for, in the six languages of the table.
+// A text not yet translated into a language shows the English one there.
 enum class OwnText {
     kSettingsFileFor, // the status line for a module kind taken from a settings file; the kind follows
     kLanguageNotSaved, // the language choice cannot be kept; the INI file's path and the system's reason follow
@@ -41,11 +41,15 @@ enum class OwnText {
     kSortUpwardsTip, // tool tip of the upper sorting arrow
     kSortDownwardsTip, // tool tip of the lower sorting arrow
     kDescriptionTip, // tool tip of the short description box: %1 its most characters
+    kDescriptionLetters, // shown when the description box refuses letters a settings file cannot hold
     kLampTip, // tool tip of the connection lamp: what its colours mean
     kVersion, // the about window's version line: %1 the version
     kUsbWindowCaption, // the caption of the USB-cable window
 };
 
 QString ownText(OwnText text, int Nr_Jezyka);
+
+// One line for each text that lacks one of the six languages.
+QStringList ownTextsLackingLanguages();
 
 } // namespace velinor

@@ -26,13 +26,15 @@ struct TWJ {
     std::array<QString, kSlotCount> FM;
 };
 
-// One filled slot as the program carries it: Polish, English, German and Slovak texts.
-// Russian and Czech get a placeholder made from the slot number.
+// One filled slot as the program carries it: its text in each language, in the order of the
+// language numbers.
 struct FilledSlot {
     int slot;
     const char* polish;
     const char* english;
     const char* german;
+    const char* russian;
+    const char* czech;
     const char* slovak;
 };
 

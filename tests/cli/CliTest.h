@@ -17,6 +17,8 @@ private slots:
     // Failures: exit code and stderr line, nothing written
     void failureSaysWhatAndWhatToDo_data();
     void failureSaysWhatAndWhatToDo();
+    void messagesLocaleOutranksLang_data();
+    void messagesLocaleOutranksLang();
     void helpListsCommandsAndExitCodes();
 
     // Conversions and edits

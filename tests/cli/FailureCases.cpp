@@ -125,7 +125,8 @@ void CliTest::failureSaysWhatAndWhatToDo_data()
         "Option --from is given twice." + kSeeHelp);
     row("missing argument", {"convert", "good.kesto"}, 2, "Command convert needs IN OUT." + kSeeHelp);
     row("one argument too many", {"show", "good.kesto", "good.json"}, 2, "Unexpected argument good.json." + kSeeHelp);
-    row("unknown language", {"--lang", "fr", "show", "good.kesto"}, 2, "Unknown language fr; use pl, en or de." + kSeeHelp);
+    row("unknown language", {"--lang", "fr", "show", "good.kesto"}, 2,
+        "Unknown language fr; use pl, en, de, cs, sk or ru." + kSeeHelp);
     row("unknown panel", {"set", "out.kesto", "--panel", "octa"}, 2,
         "Unknown panel octa; use deka, nona, hexa or duo." + kSeeHelp);
     row("button the panel does not have", {"set", "out.kesto", "--panel", "duo", "--button", "3=5"}, 2,
@@ -196,6 +197,36 @@ void CliTest::failureSaysWhatAndWhatToDo_data()
         "Wählen Sie eine von Mod Velinor gespeicherte Einstellungsdatei oder eine JSON- oder CSV-Datei von velinor.\n",
         "de_DE.UTF-8");
     row("option before LANG", {"--lang=en", "frob"}, 2, "Unknown command frob." + kSeeHelp, "pl_PL.UTF-8");
+    row("Czech by option", {"--lang", "cs", "set", "out.kesto", "--panel", "duo", "--button", "3=5"}, 2,
+        "Panel duo nemá tlačítko 3; jeho tlačítka jsou 1 až 2. Viz velinor --help.\n");
+    row("Slovak from LANG", {"show", "other-device.kesto"}, 8,
+        "other-device.kesto: Súbor nastavení nie je možné načítať, pretože je určený pre iné zariadenie. "
+        "Vyberte súbor nastavení uložený programom Mod Velinor alebo súbor JSON či CSV z velinor.\n",
+        "sk_SK.UTF-8");
+    row("Russian from LANG", {"frob"}, 2, "Неизвестная команда frob. См. velinor --help.\n", "ru_RU.UTF-8");
+}
+
+void CliTest::messagesLocaleOutranksLang_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("stderrLine");
+
+    QTest::newRow("LC_ALL over LC_MESSAGES and LANG")
+        << QStringList{"LC_ALL=cs_CZ.UTF-8", "LC_MESSAGES=de_DE.UTF-8"} << "velinor: Neznámý příkaz frob. Viz velinor --help.\n";
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"LC_MESSAGES=ru_RU.UTF-8"} << "velinor: Неизвестная команда frob. См. velinor --help.\n";
+    QTest::newRow("an empty LC_ALL is not set") << QStringList{"LC_ALL=", "LC_MESSAGES=sk_SK.UTF-8"}
+                                                << "velinor: Neznámy príkaz frob. Pozri velinor --help.\n";
+}
+
+void CliTest::messagesLocaleOutranksLang()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, stderrLine);
+
+    const VelinorRun run = runVelinor(folder_.path(), {"frob"}, QStringLiteral("pl_PL.UTF-8"), environment);
+    QCOMPARE(run.err, stderrLine);
+    QCOMPARE(run.exitCode, 2);
 }
 
 void CliTest::failureSaysWhatAndWhatToDo()
@@ -220,7 +251,7 @@ void CliTest::helpListsCommandsAndExitCodes()
     const VelinorRun run = runVelinor(folder_.path(), {"--help"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    for (const char* line : {"  show FILE ", "  set FILE ", "  convert IN OUT ", "  --json ", "  --lang pl|en|de ", "  --trace FILE ",
+    for (const char* line : {"  show FILE ", "  set FILE ", "  convert IN OUT ", "  --json ", "  --lang pl|en|de|cs|sk|ru\n", "  --trace FILE ",
                              "  0  done", "  2  usage", "  3  no cable", "  4  no module answered",
                              "  5  refused by the module", "  6  transmission error", "  7  verify found a difference",
                              "  8  a file could not be read"})

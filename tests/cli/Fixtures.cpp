@@ -115,6 +115,9 @@ void startVelinor(QProcess& process, const QString& folder, const QStringList& a
 {
     process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The language comes from LANG alone unless a test sets the variables that outrank it.
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
     environment.insert(QStringLiteral("LANG"), lang);
     for (const QString& setting : settings)
         environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));

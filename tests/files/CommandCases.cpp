@@ -375,8 +375,8 @@ void FilesTest::openDialogListsSettingsFilesInEveryLanguage_data()
     QTest::newRow("Polish") << int(kPolish);
     QTest::newRow("English") << int(kEnglish);
     QTest::newRow("German") << int(kGerman);
-    QTest::newRow("Russian, whose filter text is a placeholder") << int(kRussian);
-    QTest::newRow("Czech, whose filter text is a placeholder") << int(kCzech);
+    QTest::newRow("Russian") << int(kRussian);
+    QTest::newRow("Czech") << int(kCzech);
     QTest::newRow("Slovak") << int(kSlovak);
 }
 

@@ -18,6 +18,10 @@ private slots:
     void writtenDescriptionField_data();
     void writtenDescriptionField();
     void dialogChoices();
+    void descriptionBoxRefusesLettersTheFileCannotHold_data();
+    void descriptionBoxRefusesLettersTheFileCannotHold();
+    void russianDescriptionTipSaysLatinLettersOnly_data();
+    void russianDescriptionTipSaysLatinLettersOnly();
 
     // Reading and writing through the main window
     void goldenFileByteForByte();

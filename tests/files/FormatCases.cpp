@@ -15,15 +15,19 @@ void FilesTest::descriptionCodePage_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("ansi");
     QTest::addColumn<QString>("readBack");
+    QTest::addColumn<QString>("lacking"); // what the description box refuses
 
     QTest::newRow("Polish letters") << "Zażółć gęślą jaźń ŻÓŁĆ" << QByteArray::fromHex("5a61bff3b3e62067ea9c6cb9206a619ff120afd3a3c6")
-                                    << "Zażółć gęślą jaźń ŻÓŁĆ";
-    QTest::newRow("German letters") << "Größe Übel" << QByteArray::fromHex("4772f6df6520dc62656c") << "Größe Übel";
-    QTest::newRow("Czech and Slovak letters") << "čřľŕ" << QByteArray::fromHex("e8f8bee0") << "čřľŕ";
-    QTest::newRow("accented letter outside the code page") << "mañana" << QByteArray("manana") << "manana";
-    QTest::newRow("ligature outside the code page") << "ﬁt" << QByteArray("fit") << "fit";
-    QTest::newRow("no letter in the code page") << "Nr 日本" << QByteArray("Nr ??") << "Nr ??";
-    QTest::newRow("empty") << "" << QByteArray() << "";
+                                    << "Zażółć gęślą jaźń ŻÓŁĆ" << "";
+    QTest::newRow("German letters") << "Größe Übel" << QByteArray::fromHex("4772f6df6520dc62656c") << "Größe Übel" << "";
+    QTest::newRow("Czech and Slovak letters") << "čřľŕ" << QByteArray::fromHex("e8f8bee0") << "čřľŕ" << "";
+    QTest::newRow("accented letter outside the code page") << "mañana" << QByteArray("manana") << "manana" << "";
+    QTest::newRow("ligature outside the code page") << "ﬁt" << QByteArray("fit") << "fit" << "";
+    QTest::newRow("no letter in the code page") << "Nr 日本" << QByteArray("Nr ??") << "Nr ??" << "日本";
+    QTest::newRow("Cyrillic") << "Блок 5, подъезд" << QByteArray("???? 5, ???????") << "???? 5, ???????"
+                              << "Блокподъезд";
+    QTest::newRow("a question mark of its own") << "Nr ?" << QByteArray("Nr ?") << "Nr ?" << "";
+    QTest::newRow("empty") << "" << QByteArray() << "" << "";
 }
 
 void FilesTest::descriptionCodePage()
@@ -31,8 +35,10 @@ void FilesTest::descriptionCodePage()
     QFETCH(QString, text);
     QFETCH(QByteArray, ansi);
     QFETCH(QString, readBack);
+    QFETCH(QString, lacking);
     QCOMPARE(toAnsi(text), ansi);
     QCOMPARE(fromAnsi(ansi), readBack);
+    QCOMPARE(charactersAnsiLacks(text), lacking);
 }
 
 void FilesTest::bytesOutsideTheCodePageReadAsQuestionMarks()

@@ -47,6 +47,12 @@ SheetWords wordsIn(int language)
         return {"Karta instalacji", "Plik", "nie zapisano", "wył.", {"Przycisk", "Zacisk", "Lokal"}, "16 grudnia 2026", "Uwagi"};
     case kGerman:
         return {"Anlagenblatt", "Datei", "nicht gespeichert", "aus", {"Taste", "Klemme", "Wohnung"}, "16. Dezember 2026", "Bemerkungen"};
+    case kRussian:
+        return {"Монтажный лист", "Файл", "не сохранен", "выкл.", {"Кнопка", "Клемма", "Квартира"}, "16 декабря 2026", "Примечания"};
+    case kCzech:
+        return {"Instalační list", "Soubor", "neuloženo", "vyp.", {"Tlačítko", "Svorka", "Byt"}, "16. prosince 2026", "Poznámky"};
+    case kSlovak:
+        return {"Inštalačný list", "Súbor", "neuložené", "vyp.", {"Tlačidlo", "Svorka", "Byt"}, "16. decembra 2026", "Poznámky"};
     default:
         return {"Installation sheet", "File", "not saved", "off", {"Button", "Terminal", "Apartment"}, "16 December 2026", "Notes"};
     }
@@ -74,7 +80,9 @@ void addLanguageRows()
     QTest::newRow("polish, 9 buttons") << int(kPolish) << 9 << QStringLiteral("Klatka B, Żółta 7");
     QTest::newRow("english, 10 buttons") << int(kEnglish) << 10 << QStringLiteral("Staircase A");
     QTest::newRow("german, 2 buttons") << int(kGerman) << 2 << QStringLiteral("Haus Süd, Eingang 3");
-    QTest::newRow("russian speaks english, 6 buttons") << int(kRussian) << 6 << QStringLiteral("Block 6");
+    QTest::newRow("russian, 6 buttons") << int(kRussian) << 6 << QStringLiteral("Block 6");
+    QTest::newRow("czech, 9 buttons") << int(kCzech) << 9 << QStringLiteral("Vchod B, Žižkova 7");
+    QTest::newRow("slovak, 10 buttons") << int(kSlovak) << 10 << QStringLiteral("Vchod A, Štúrova 5");
 }
 
 // Reading a PDF's text takes pdftotext, which the Windows build has no counterpart of: there the
@@ -228,6 +236,10 @@ void FilesTest::sheetItemsInTheFileMenu_data()
                             << QStringList{"Drukuj kartę instalacji…", "Zapisz kartę instalacji jako PDF…"};
     QTest::newRow("english") << int(kEnglish) << QStringList{"Print sheet…", "Save sheet as PDF…"};
     QTest::newRow("german") << int(kGerman) << QStringList{"Anlagenblatt drucken…", "Anlagenblatt als PDF speichern…"};
+    QTest::newRow("russian") << int(kRussian)
+                             << QStringList{"Печать монтажного листа…", "Сохранить монтажный лист в PDF…"};
+    QTest::newRow("czech") << int(kCzech) << QStringList{"Tisk instalačního listu…", "Uložit instalační list jako PDF…"};
+    QTest::newRow("slovak") << int(kSlovak) << QStringList{"Tlač inštalačného listu…", "Uložiť inštalačný list ako PDF…"};
 }
 
 void FilesTest::sheetItemsInTheFileMenu()

@@ -104,8 +104,12 @@ void LangTest::startLanguageFromIni_data()
     QTest::newRow("abc rewritten as english")
         << QByteArray("[Mod_Velinor]\nJezyk=abc\n") << int(kEnglish) << QStringList{"Jezyk1"} << "File"
         << iniWithLanguage(kEnglish);
-    QTest::newRow("russian: placeholders, no visible item checked")
-        << iniWithLanguage(kRussian) << int(kRussian) << QStringList{} << "?0" << iniWithLanguage(kRussian);
+    QTest::newRow("russian") << iniWithLanguage(kRussian) << int(kRussian) << QStringList{"Jezyk3"} << "Файл"
+                             << iniWithLanguage(kRussian);
+    QTest::newRow("czech") << iniWithLanguage(kCzech) << int(kCzech) << QStringList{"Jezyk4"} << "Soubor"
+                           << iniWithLanguage(kCzech);
+    QTest::newRow("slovak") << iniWithLanguage(kSlovak) << int(kSlovak) << QStringList{"Jezyk5"} << "Súbor"
+                            << iniWithLanguage(kSlovak);
     QTest::newRow("other keys kept")
         << QByteArray("[Mod_Velinor]\nOkno=7\nJezyk=0\n[Inne]\nx=1\n") << int(kPolish) << QStringList{"Jezyk0"}
         << "Plik" << QByteArray("[Mod_Velinor]\nOkno=7\nJezyk=0\n[Inne]\nx=1\n");
@@ -152,7 +156,12 @@ void LangTest::captions_data()
     QTest::newRow("de nona bottom") << int(kGerman) << "Label91" << "Klingeln mit Taste1 (unten)";
     QTest::newRow("de hexa middle") << int(kGerman) << "Label63" << "Klingeln mit Taste3";
     QTest::newRow("de duo one blank") << int(kGerman) << "Label121" << "Klingeln mit Taste 1 (unten)";
-    QTest::newRow("sk nona bottom placeholders") << int(kSlovak) << "Label91" << "?53 1?56 ";
+    QTest::newRow("sk nona bottom") << int(kSlovak) << "Label91" << "Volanie tlačidlom 1 (dolným)";
+    QTest::newRow("sk duo two blanks") << int(kSlovak) << "Label122" << "Volanie tlačidlom  2 (horným)";
+    QTest::newRow("cs deka top") << int(kCzech) << "Label1010" << "Volání tlačítkem 10 (horním)";
+    QTest::newRow("cs deka terminal") << int(kCzech) << "Label113" << "Svorka č. 3";
+    QTest::newRow("ru hexa bottom") << int(kRussian) << "Label61" << "Вызов кнопкой 1 (нижней)";
+    QTest::newRow("ru deka terminal") << int(kRussian) << "Label120" << "Клемма № 10";
 
     // Menus, groups and the rest.
     QTest::newRow("en save as action") << int(kEnglish) << "Action_Plik_Zapisz_jako_ustawienia" << "Save settings as";
@@ -162,9 +171,11 @@ void LangTest::captions_data()
     QTest::newRow("en hidden admin action") << int(kEnglish) << "Action_Opcje_Admin" << "Login";
     QTest::newRow("en info menu fixed") << int(kGerman) << "Info1" << "Info";
     QTest::newRow("de check version") << int(kGerman) << "Sprwersj2" << "Updates";
-    QTest::newRow("sk reset placeholder") << int(kSlovak) << "Reset_centrali" << "?12";
-    QTest::newRow("sk version placeholder") << int(kSlovak) << "Sprwersj2" << "?18";
-    QTest::newRow("sk panel title placeholder") << int(kSlovak) << "GroupBox_deka" << "?51 Kesto Deka; Kesto Deka-S ";
+    QTest::newRow("sk reset") << int(kSlovak) << "Reset_centrali" << "Výrobné nastavenia";
+    QTest::newRow("sk check version") << int(kSlovak) << "Sprwersj2" << "Skontrolovať verziu";
+    QTest::newRow("sk panel title") << int(kSlovak) << "GroupBox_deka" << "Nastavenie volaní Kesto Deka; Kesto Deka-S ";
+    QTest::newRow("cs write button") << int(kCzech) << "Button_Zapisz_Dane_Podstawowe" << "Zapsat nastavení ";
+    QTest::newRow("ru sorting group") << int(kRussian) << "GroupBox1" << "Нумерация кнопок";
     QTest::newRow("de deka title, module apart") << int(kGerman) << "GroupBox_deka"
                                                  << "Klingeleinstellungen Kesto Deka; Kesto Deka-S ";
     QTest::newRow("en nona title") << int(kEnglish) << "GroupBox_nona" << "Calling settings Domira Nona ";
@@ -175,16 +186,22 @@ void LangTest::captions_data()
     QTest::newRow("en module choice") << int(kEnglish) << "GroupBox_wybor_modulu" << "Module choice ";
     QTest::newRow("radio buttons fixed") << int(kGerman) << "RadioButtonDeka" << "Deka, Deka-S";
     QTest::newRow("en second status label empty") << int(kEnglish) << "Label2_statusbar1" << "";
-    QTest::newRow("ru second status label") << int(kRussian) << "Label2_statusbar1" << "?32";
+    QTest::newRow("ru second status label empty") << int(kRussian) << "Label2_statusbar1" << "";
     QTest::newRow("status text is not the table's") << int(kPolish) << "Label_statusbar1" << "info";
-    QTest::newRow("ru language menu") << int(kRussian) << "Jezyk" << "?20";
-    QTest::newRow("ru english item") << int(kRussian) << "Jezyk1" << "?22";
+    QTest::newRow("ru language menu") << int(kRussian) << "Jezyk" << "Язык";
+    QTest::newRow("ru english item") << int(kRussian) << "Jezyk1" << "Английский";
+    QTest::newRow("cs czech item") << int(kCzech) << "Jezyk4" << "Česky";
+    QTest::newRow("sk russian item") << int(kSlovak) << "Jezyk3" << "Rusky";
+    QTest::newRow("de slovak item") << int(kGerman) << "Jezyk5" << "Slovakisch";
     QTest::newRow("en open dialog") << int(kEnglish) << "OpenDialog"
                                     << "Open saved settings|Module Velinor (*.velinor *.kesto)";
     QTest::newRow("pl save dialog") << int(kPolish) << "SaveDialog"
                                     << "Zapisz ustawienia jako...|Mod Velinor (*.velinor *.kesto)";
     QTest::newRow("sk open dialog filter") << int(kSlovak) << "OpenDialog" << "Otvoriť uložené nastavenia|Mod Velinor (*.kesto)";
-    QTest::newRow("ru open dialog lists settings files") << int(kRussian) << "OpenDialog" << "?80|?82 (*.kesto)";
+    QTest::newRow("ru open dialog") << int(kRussian) << "OpenDialog"
+                                    << "Открыть сохраненные настройки|Настройки Mod Velinor (*.velinor *.kesto)";
+    QTest::newRow("cs save dialog") << int(kCzech) << "SaveDialog"
+                                    << "Uložit nastavení jako...|Nastavení Mod Velinor (*.velinor *.kesto)";
     QTest::newRow("de sorting note") << int(kGerman) << "Label_w_zaznaczonym" << "(Nur im aktiven Modul)";
     QTest::newRow("en description label") << int(kEnglish) << "Label_krotki_opis" << " Short description ";
 }
@@ -221,14 +238,31 @@ void LangTest::switchingBackGivesIdenticalCaptions()
     QCOMPARE(start.iniContent(), iniWithLanguage(kGerman));
 }
 
+void LangTest::chosenLanguageSurvivesRestart_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("fileMenu");
+
+    QTest::newRow("polish") << int(kPolish) << "Plik";
+    QTest::newRow("russian, kept as 3") << int(kRussian) << "Файл";
+    QTest::newRow("czech, kept as 4") << int(kCzech) << "Soubor";
+    QTest::newRow("slovak, kept as 5") << int(kSlovak) << "Súbor";
+}
+
 void LangTest::chosenLanguageSurvivesRestart()
 {
+    QFETCH(int, language);
+    QFETCH(QString, fileMenu);
+
     MainWindowFixture start;
-    languageItem(start.form(), kPolish)->trigger();
+    QAction* item = languageItem(start.form(), language);
+    QVERIFY(item->isVisible());
+    item->trigger();
+    QCOMPARE(start.iniContent(), iniWithLanguage(language));
     start.restart();
-    QCOMPARE(start.form().texts().Nr_Jezyka, int(kPolish));
-    QCOMPARE(checkedVisibleLanguages(start.form()), QStringList{"Jezyk0"});
-    QCOMPARE(captionOf(start.form().findChild<QMenu*>(QStringLiteral("Plik"))), "Plik");
+    QCOMPARE(start.form().texts().Nr_Jezyka, language);
+    QCOMPARE(checkedVisibleLanguages(start.form()), QStringList{QStringLiteral("Jezyk%1").arg(language)});
+    QCOMPARE(captionOf(start.form().findChild<QMenu*>(QStringLiteral("Plik"))), fileMenu);
 }
 
 void LangTest::startGoesOnWhenIniCannotBeWritten()

@@ -11,9 +11,12 @@ private slots:
     void slotTexts_data();
     void slotTexts();
     void slotsNeverFilledStayEmptyInEveryLanguage();
-    void germanAndSlovakAreTranslations();
-    void ownTextFallsBackToEnglish_data();
-    void ownTextFallsBackToEnglish();
+    void everyLanguageIsATranslation();
+    void everyTextInSixLanguages();
+    void ownTextInTheLanguage_data();
+    void ownTextInTheLanguage();
+    void untranslatedRowFallsBackToEnglish_data();
+    void untranslatedRowFallsBackToEnglish();
 
     // INI file
     void storedLanguage_data();
@@ -32,6 +35,7 @@ private slots:
     void captions_data();
     void captions();
     void switchingBackGivesIdenticalCaptions();
+    void chosenLanguageSurvivesRestart_data();
     void chosenLanguageSurvivesRestart();
     void startGoesOnWhenIniCannotBeWritten();
     void unsavedLanguageIsToldOnce_data();

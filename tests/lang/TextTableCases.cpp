@@ -1,7 +1,10 @@
 #include "LangTest.h"
 
+#include "cli/CliTexts.h"
+#include "lang/CableCheckTexts.h"
 #include "lang/OwnTexts.h"
 #include "lang/TextTable.h"
+#include "lang/TranslatedTexts.h"
 
 #include <QtTest>
 
@@ -43,18 +46,22 @@ void LangTest::slotTexts_data()
     QTest::newRow("german status without blank") << int(kGerman) << 171
                                                  << "Verbindungsstatus:Kesto-USBKabel nicht angeschloßen";
     QTest::newRow("german driver text keeps its blank") << int(kGerman) << 151 << "Installieren Sie den USB Driver ";
-    QTest::newRow("russian placeholder") << int(kRussian) << 0 << "?0";
-    QTest::newRow("russian placeholder for slot 32") << int(kRussian) << 32 << "?32";
-    QTest::newRow("czech placeholder") << int(kCzech) << 116 << "?116";
-    QTest::newRow("czech placeholder for no-cable status") << int(kCzech) << 171 << "?171";
+    QTest::newRow("russian file menu") << int(kRussian) << 0 << "Файл";
+    QTest::newRow("russian second status label empty") << int(kRussian) << 32 << "";
+    QTest::newRow("russian no-cable status padded") << int(kRussian) << 171
+                                                   << "Состояние связи: кабель Kesto-USB не подключен  ";
+    QTest::newRow("russian terminal ends in a blank") << int(kRussian) << 52 << "Клемма № ";
+    QTest::newRow("czech file for another device") << int(kCzech) << 116 << "Vybraný soubor je určen pro zařízení: ";
+    QTest::newRow("czech button label ends in a blank") << int(kCzech) << 53 << "Volání tlačítkem ";
+    QTest::newRow("czech upper suffix") << int(kCzech) << 55 << " (horním)";
+    QTest::newRow("czech exit question") << int(kCzech) << 152 << "Opravdu chcete ukončit program?";
     QTest::newRow("slovak own text") << int(kSlovak) << 0 << "Súbor";
-    QTest::newRow("slovak placeholder") << int(kSlovak) << 12 << "?12";
-    QTest::newRow("slovak placeholder with blanks") << int(kSlovak) << 31 << " ?31 ";
-    QTest::newRow("slovak slot 32") << int(kSlovak) << 32 << " ?32 ";
-    QTest::newRow("slovak placeholder with trailing blank") << int(kSlovak) << 51 << "?51 ";
+    QTest::newRow("slovak factory reset") << int(kSlovak) << 12 << "Výrobné nastavenia";
+    QTest::newRow("slovak group title with blanks") << int(kSlovak) << 31 << " Moduly Velinor ";
+    QTest::newRow("slovak second status label empty") << int(kSlovak) << 32 << "";
+    QTest::newRow("slovak calling settings end in a blank") << int(kSlovak) << 51 << "Nastavenie volaní ";
     QTest::newRow("slovak filter names kesto") << int(kSlovak) << 82 << "Mod Velinor (*.kesto)|*.kesto";
-    QTest::newRow("slovak status padded") << int(kSlovak) << 171
-                                          << "Stav Pripojenie: Nie Kesto-USB kábel pripojený              ";
+    QTest::newRow("slovak status padded") << int(kSlovak) << 171 << "Stav pripojenia: kábel Kesto-USB nie je pripojený  ";
     QTest::newRow("polish never-filled slot") << int(kPolish) << 6 << "";
     QTest::newRow("czech never-filled slot") << int(kCzech) << 180 << "";
 }
@@ -95,23 +102,54 @@ void LangTest::slotsNeverFilledStayEmptyInEveryLanguage()
     }
 }
 
-void LangTest::germanAndSlovakAreTranslations()
+void LangTest::everyLanguageIsATranslation()
 {
-    // Texts that read the same in English by nature: language names and "USB".
-    const QList<int> sameInGerman = {22, 27, 32};
+    // Texts that read the same as in English by nature: language names and "USB".
+    const QList<int> sameInGerman = {22, 27};
     const TextTable table = filledTable();
     for (const FilledSlot& row : filledSlots()) {
         const QString english = table.Tablica_WJ[kEnglish].FM[row.slot];
-        const QString german = table.Tablica_WJ[kGerman].FM[row.slot];
-        const QString slovak = table.Tablica_WJ[kSlovak].FM[row.slot];
-        if (!sameInGerman.contains(row.slot))
-            QVERIFY2(german != english, qPrintable(QStringLiteral("German slot %1 is English").arg(row.slot)));
-        QVERIFY2(slovak != english, qPrintable(QStringLiteral("Slovak slot %1 is English").arg(row.slot)));
-        QVERIFY2(!german.startsWith(QLatin1Char('?')), qPrintable(QStringLiteral("German slot %1").arg(row.slot)));
+        if (english.isEmpty())
+            continue;
+        for (int language : {kPolish, kGerman, kRussian, kCzech, kSlovak}) {
+            if (language == kGerman && sameInGerman.contains(row.slot))
+                continue;
+            QVERIFY2(table.Tablica_WJ[language].FM[row.slot] != english,
+                     qPrintable(QStringLiteral("slot %1 of language %2 is English").arg(row.slot).arg(language)));
+        }
     }
 }
 
-void LangTest::ownTextFallsBackToEnglish_data()
+void LangTest::everyTextInSixLanguages()
+{
+    static const char* const kNames[kLanguageCount] = {"Polish", "English", "German", "Russian", "Czech", "Slovak"};
+    const QRegularExpression placeholder(QStringLiteral("^\\s*\\?\\d+\\s*$"));
+    const TextTable table = filledTable();
+    QStringList missing;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        // Where Polish has a text every language has one; where it has none, none has.
+        const bool filled = !table.Tablica_WJ[kPolish].FM[slot].isEmpty();
+        for (int language = 0; language < kLanguageCount; ++language) {
+            const QString text = table.Tablica_WJ[language].FM[slot];
+            if (placeholder.match(text).hasMatch())
+                missing.append(QStringLiteral("text table slot %1: %2 is the placeholder \"%3\"")
+                                   .arg(slot)
+                                   .arg(QLatin1String(kNames[language]), text));
+            else if (text.isEmpty() == filled)
+                missing.append(QStringLiteral("text table slot %1: %2 is %3")
+                                   .arg(slot)
+                                   .arg(QLatin1String(kNames[language]),
+                                        filled ? QStringLiteral("empty") : QStringLiteral("filled where Polish is not")));
+        }
+    }
+    missing += ownTextsLackingLanguages();
+    missing += cableCheckTextsLackingLanguages();
+    missing += cli::cliTextsLackingLanguages();
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 texts to translate:\n").arg(missing.size())
+                                           + missing.join(QLatin1Char('\n'))));
+}
+
+void LangTest::ownTextInTheLanguage_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("expected");
@@ -119,15 +157,52 @@ void LangTest::ownTextFallsBackToEnglish_data()
     QTest::newRow("polish") << int(kPolish) << "Plik ustawień dla: ";
     QTest::newRow("english") << int(kEnglish) << "Settings file for: ";
     QTest::newRow("german") << int(kGerman) << "Einstellungsdatei für: ";
-    QTest::newRow("russian shows english") << int(kRussian) << "Settings file for: ";
-    QTest::newRow("czech shows english") << int(kCzech) << "Settings file for: ";
-    QTest::newRow("slovak shows english") << int(kSlovak) << "Settings file for: ";
+    QTest::newRow("russian") << int(kRussian) << "Файл настроек для: ";
+    QTest::newRow("czech") << int(kCzech) << "Soubor nastavení pro: ";
+    QTest::newRow("slovak") << int(kSlovak) << "Súbor nastavení pre: ";
 }
 
-void LangTest::ownTextFallsBackToEnglish()
+void LangTest::ownTextInTheLanguage()
 {
     QFETCH(int, language);
     QFETCH(QString, expected);
 
     QCOMPARE(ownText(OwnText::kSettingsFileFor, language), expected);
+}
+
+namespace {
+
+enum class Sample { kThreeLanguages, kSixLanguages };
+
+// A row written before its translation, beside a translated one.
+constexpr std::array kSampleRows = {
+    TranslatedText<Sample>{Sample::kThreeLanguages, "Przycisk", "Button", "Taste"},
+    TranslatedText<Sample>{Sample::kSixLanguages, "Lokal", "Apartment", "Wohnung", "Квартира", "Byt", "Byt"},
+};
+
+} // namespace
+
+void LangTest::untranslatedRowFallsBackToEnglish_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("threeLanguageRow");
+    QTest::addColumn<QString>("sixLanguageRow");
+
+    QTest::newRow("polish") << int(kPolish) << "Przycisk" << "Lokal";
+    QTest::newRow("german") << int(kGerman) << "Taste" << "Wohnung";
+    QTest::newRow("russian") << int(kRussian) << "Button" << "Квартира";
+    QTest::newRow("czech") << int(kCzech) << "Button" << "Byt";
+    QTest::newRow("slovak") << int(kSlovak) << "Button" << "Byt";
+}
+
+void LangTest::untranslatedRowFallsBackToEnglish()
+{
+    QFETCH(int, language);
+    QFETCH(QString, threeLanguageRow);
+    QFETCH(QString, sixLanguageRow);
+
+    QCOMPARE(textIn(kSampleRows, Sample::kThreeLanguages, language), threeLanguageRow);
+    QCOMPARE(textIn(kSampleRows, Sample::kSixLanguages, language), sixLanguageRow);
+    QCOMPARE(rowsLackingLanguages(kSampleRows, QStringLiteral("Sample")),
+             QStringList{"Sample row 0 \"Button\" lacks Russian, Czech, Slovak"});
 }

@@ -420,6 +420,9 @@ private slots:
         QTest::newRow("polish") << int(kPolish);
         QTest::newRow("english") << int(kEnglish);
         QTest::newRow("german") << int(kGerman);
+        QTest::newRow("russian") << int(kRussian);
+        QTest::newRow("czech") << int(kCzech);
+        QTest::newRow("slovak") << int(kSlovak);
     }
 
     void captionsFitTheirControls()
@@ -593,7 +596,7 @@ private slots:
                               "RecentFilesMenu", "PrintSheetAction", "SheetPdfAction", "Action_Plik_Zamknij"}));
         QCOMPARE(itemsOf("Opcje1", false), QStringList{"Reset_centrali"});
         QCOMPARE(itemsOf("Jezyk", false), (QStringList{"Jezyk1", "Jezyk4", "Jezyk2", "Jezyk0", "Jezyk3", "Jezyk5"}));
-        QCOMPARE(itemsOf("Jezyk", true), (QStringList{"Jezyk1", "Jezyk2", "Jezyk0"}));
+        QCOMPARE(itemsOf("Jezyk", true), (QStringList{"Jezyk1", "Jezyk4", "Jezyk2", "Jezyk0", "Jezyk3", "Jezyk5"}));
         QCOMPARE(itemsOf("Info1", true), (QStringList{"OUSB1", "CableCheckAction", "About1", "Sprwersj2"}));
         QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button_wlaczRTS"))->isVisible(), false);
         QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button_wlaczRTS"))->text(), "Włącz RTS");
@@ -649,6 +652,12 @@ private slots:
         QTest::newRow("file menu close, yes") << int(kGerman) << true << int(QMessageBox::Yes)
                                               << "Möchten Sie wirklich die Software beenden?" << false
                                               << QStringList{"&Ja", "&Nein"};
+        QTest::newRow("czech, no") << int(kCzech) << true << int(QMessageBox::No) << "Opravdu chcete ukončit program?"
+                                   << true << QStringList{"&Ano", "&Ne"};
+        QTest::newRow("slovak, no") << int(kSlovak) << false << int(QMessageBox::No) << "Naozaj chcete ukončiť ?"
+                                    << true << QStringList{"&Áno", "&Nie"};
+        QTest::newRow("russian, no") << int(kRussian) << true << int(QMessageBox::No)
+                                     << "Вы действительно хотите закрыть программу?" << true << QStringList{"&Да", "&Нет"};
     }
 
     void closeAsksFirst()

@@ -1,6 +1,7 @@
 #include "lang/window/StandardTexts.h"
 
 #include "lang/TextTable.h"
+#include "lang/window/ButtonTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,6 +52,11 @@ bool StandardTexts::apply(int language)
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QStringLiteral("qtbase_") + locale, qtTranslationsFolder()))
         return false;
+    // Installed first, asked last.
+    if (ButtonTexts::cover(language)) {
+        buttonTexts_ = std::make_unique<ButtonTexts>(language);
+        QCoreApplication::installTranslator(buttonTexts_.get());
+    }
     QCoreApplication::installTranslator(translator.get());
     translator_ = std::move(translator);
     return true;
@@ -58,9 +64,11 @@ bool StandardTexts::apply(int language)
 
 void StandardTexts::remove()
 {
-    if (translator_)
-        QCoreApplication::removeTranslator(translator_.get());
-    translator_.reset();
+    for (std::unique_ptr<QTranslator>* installed : {&translator_, &buttonTexts_}) {
+        if (*installed)
+            QCoreApplication::removeTranslator(installed->get());
+        installed->reset();
+    }
 }
 
 } // namespace velinor

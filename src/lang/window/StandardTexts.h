@@ -20,6 +20,7 @@ private:
     void remove();
 
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> buttonTexts_; // beneath translator_
 };
 
 } // namespace velinor

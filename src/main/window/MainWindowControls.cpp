@@ -1,7 +1,10 @@
 // The main window's controls, laid out on a fixed client area as the installers know it.
 #include "main/window/FormMain.h"
 
+#include "files/window/DescriptionValidator.h"
 #include "files/window/SettingsFileDrop.h"
+#include "lang/OwnTexts.h"
+#include "lang/window/WrappedTip.h"
 #include "link/window/StatusLamp.h"
 #include "main/window/ActionBinding.h"
 #include "main/window/ImageList.h"
@@ -23,6 +26,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace velinor {
@@ -147,8 +151,6 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
         auto* item = new QAction(Jezyk);
         item->setObjectName(QStringLiteral("Jezyk%1").arg(language));
         item->setCheckable(true);
-        // Russian, Czech and Slovak are reached only through the INI file.
-        item->setVisible(language == kPolish || language == kEnglish || language == kGerman);
         connect(item, &QAction::triggered, this, kHandlers[language]);
         Jezyk->addAction(item);
     }
@@ -205,6 +207,13 @@ void TForm_Main::createTopRow(QWidget* client)
     descriptionLabel->setGeometry(400, 40, 288, 18);
     auto* description = named(new QLineEdit(client), "Edit_Krotki_opis");
     description->setMaxLength(kDescriptionLength);
+    // A letter the settings file cannot hold is refused, and the box says why where it is typed.
+    description->setValidator(new DescriptionValidator(
+        [this, description] {
+            QToolTip::showText(description->mapToGlobal(QPoint(0, description->height())),
+                               wrappedTip({ownText(OwnText::kDescriptionLetters, Teksty.Nr_Jezyka)}), description);
+        },
+        description));
     description->setGeometry(400, 60, 288, 26);
     descriptionLabel->setBuddy(description);
 

@@ -3,6 +3,7 @@
 #include "main/window/FormMain.h"
 
 #include "lang/OwnTexts.h"
+#include "lang/window/WrappedTip.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -31,7 +32,11 @@ void TForm_Main::showToolTips()
     control<QToolButton>(QStringLiteral("SpinButton1Up"))->setToolTip(tip(OwnText::kSortUpwardsTip));
     control<QToolButton>(QStringLiteral("SpinButton1Down"))->setToolTip(tip(OwnText::kSortDownwardsTip));
     auto* description = control<QLineEdit>(QStringLiteral("Edit_Krotki_opis"));
-    description->setToolTip(tip(OwnText::kDescriptionTip).arg(description->maxLength()));
+    const QString descriptionTip = tip(OwnText::kDescriptionTip).arg(description->maxLength());
+    // Where the keyboard writes Cyrillic, the box tells beforehand that the file cannot keep it.
+    description->setToolTip(Teksty.Nr_Jezyka == kRussian
+                                 ? wrappedTip({descriptionTip, tip(OwnText::kDescriptionLetters)})
+                                 : descriptionTip);
     showCableDiagnosis(); // the lamp's and the status text's
 }
 
