@@ -19,6 +19,10 @@ enum class OwnText {
     kModuleHoldsNewSettings, // added to the box of such a write: the read-back shows the new settings
     kModuleHoldsOldSettings, // ... the settings it held before the write
     kModuleHoldsOtherSettings, // ... neither the new ones nor, as far as they were read, its old ones
+    kModuleKeptItsSettings, // a write that sent no data: the module kept what it held
+    kVerifyFound, // the read-back after a write found other numbers: %1 the buttons, as kButtonHolds
+    kButtonHolds, // one such button: %1 the button, %2 what it holds, %3 what was written
+    kReadBackFailed, // the write was acknowledged, but the read-back that checks it failed
     kButton, // a table's heading over the button numbers
     kApartment, // a table's heading over the apartments the buttons call
     kOff, // a button that calls no apartment

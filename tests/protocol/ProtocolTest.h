@@ -62,4 +62,10 @@ private slots:
     void unsureWriteIsReadBack();
     void commandTellsItsSteps_data();
     void commandTellsItsSteps();
+
+    // The workflows shared by the window and velinor
+    void workflowEndsAsTheModuleBehaves_data();
+    void workflowEndsAsTheModuleBehaves();
+    void workflowHearsTheStopRequestBetweenTransactions_data();
+    void workflowHearsTheStopRequestBetweenTransactions();
 };
