@@ -53,9 +53,10 @@ ExitCode status(const Console& console, const ParsedArguments& arguments)
     if (const std::optional<ExitCode> failure = cable.bind(console, arguments))
         return *failure;
     DeviceCommand command(cable.link);
-    const FoundModule found = findModuleAndWarn(console, command);
-    printStatus(console, found);
-    return failSearch(console, found);
+    const WorkflowOutcome outcome = ModuleWorkflow(command, cable.link).identify();
+    warnRtsFailures(console, outcome.found);
+    printStatus(console, outcome.found);
+    return failWorkflow(console, outcome);
 }
 
 } // namespace
