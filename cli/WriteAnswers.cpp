@@ -18,8 +18,7 @@ WriteRequest writeRequest(const SettingsFileContent& content, bool verify)
 
 WriteAnswers::WriteAnswers(const Console& console, bool otherPanelAllowed, QString backup)
     : console_(console), otherPanelAllowed_(otherPanelAllowed), backup_(std::move(backup))
-{
-}
+{ }
 
 void WriteAnswers::moduleFound(const FoundModule& found)
 {
@@ -30,11 +29,11 @@ bool WriteAnswers::writeOtherPanel(int moduleCode, int chosenPanel)
 {
     if (otherPanelAllowed_)
         return true;
-    failure_ = console_.fail(ExitCode::kUsage,
-                             console_.text(CliText::kOtherPanelNeedsYes)
-                                 .arg(moduleName(console_, moduleCode), panelKey(findModuleKind(moduleCode)->panel),
-                                      panelKey(chosenPanel)),
-                             console_.text(CliText::kWriteWithYes));
+    failure_ = console_.fail(
+        ExitCode::kUsage,
+        console_.text(CliText::kOtherPanelNeedsYes)
+            .arg(moduleName(console_, moduleCode), panelKey(findModuleKind(moduleCode)->panel), panelKey(chosenPanel)),
+        console_.text(CliText::kWriteWithYes));
     return false;
 }
 

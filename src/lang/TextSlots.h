@@ -22,6 +22,7 @@ constexpr int kDataSaved = 144;
 constexpr int kDataNotSaved = 145;
 constexpr int kInstallDriver = 151;
 constexpr int kConnectedModule = 169;
+constexpr int kOtherFileVersion = 174;
 } // namespace TextSlot
 
 } // namespace velinor

@@ -38,8 +38,7 @@ WorkflowEnd readEnd(TransactionResult result)
 
 ModuleWorkflow::ModuleWorkflow(DeviceCommand& command, CableLink& link, std::optional<bool> cableSeen)
     : command_(command), link_(link), cableSeen_(cableSeen)
-{
-}
+{ }
 
 bool ModuleWorkflow::findModule(WorkflowOutcome& outcome, bool anyModule, WorkflowQuestions* questions)
 {
@@ -98,7 +97,8 @@ WorkflowOutcome ModuleWorkflow::writeFound(WorkflowOutcome outcome, const WriteR
         return outcome;
     const int moduleCode = outcome.moduleCode;
     const int panel = findModuleKind(moduleCode)->panel;
-    if (request.chosenPanel && *request.chosenPanel != panel && !questions.writeOtherPanel(moduleCode, *request.chosenPanel)) {
+    if (request.chosenPanel && *request.chosenPanel != panel
+        && !questions.writeOtherPanel(moduleCode, *request.chosenPanel)) {
         outcome.end = WorkflowEnd::kDeclined;
         return outcome;
     }

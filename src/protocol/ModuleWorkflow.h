@@ -12,37 +12,37 @@ namespace velinor {
 // How a device workflow ended; each front end tells it in its own form, from the same texts.
 enum class WorkflowEnd {
     kDone,
-    kNoCable,            // the cable was not seen: nothing was opened
-    kCableHeld,          // another program has the cable open
-    kCableNotOpened,     // seen, but it could not be opened now
-    kNoSupportedModule,  // no answer, or a code the program does not know
+    kNoCable, // the cable was not seen: nothing was opened
+    kCableHeld, // another program has the cable open
+    kCableNotOpened, // seen, but it could not be opened now
+    kNoSupportedModule, // no answer, or a code the program does not know
     kModuleWithoutPanel, // the module that answers 7: nothing to read or write
-    kReadRefused,        // the read of block 0 was refused
-    kReadFailed,         // the read of block 0 got no valid reply
-    kDeclined,           // a question between the steps was answered no: nothing was written
-    kWriteRefused,       // the module refused the write: it kept its settings
-    kWriteFailed,        // no acknowledgement; outcome.held says what the read-back found, if anything
-    kVerifyDifference,   // acknowledged, but the read-back found other numbers (outcome.differing)
-    kReadBackFailed,     // acknowledged, but the read-back got no valid reply
-    kStopped,            // the stop request came between two transactions
+    kReadRefused, // the read of block 0 was refused
+    kReadFailed, // the read of block 0 got no valid reply
+    kDeclined, // a question between the steps was answered no: nothing was written
+    kWriteRefused, // the module refused the write: it kept its settings
+    kWriteFailed, // no acknowledgement; outcome.held says what the read-back found, if anything
+    kVerifyDifference, // acknowledged, but the read-back found other numbers (outcome.differing)
+    kReadBackFailed, // acknowledged, but the read-back got no valid reply
+    kStopped, // the stop request came between two transactions
 };
 
 // What a workflow came to. Only the fields its steps reached are filled.
 struct WorkflowOutcome {
     WorkflowEnd end = WorkflowEnd::kDone;
     FoundModule found;
-    int moduleCode = 0;                // the module identified, 0 before that
+    int moduleCode = 0; // the module identified, 0 before that
     TransactionResult readResult = kDone;
-    BasicDataBlock held{};             // read: the module's block; write: its block before the write
+    BasicDataBlock held{}; // read: the module's block; write: its block before the write
     bool heldKnown = false;
-    BasicDataBlock written{};          // the block a write sent
-    BlockWrite write;                  // the write, when one ran
+    BasicDataBlock written{}; // the block a write sent
+    BlockWrite write; // the write, when one ran
     bool writeStarted = false;
-    bool verified = false;             // the read-back found the new settings
-    bool acknowledgementLost = false;  // done, although the write's acknowledgement never came
+    bool verified = false; // the read-back found the new settings
+    bool acknowledgementLost = false; // done, although the write's acknowledgement never came
     std::optional<HeldSettings> heldAfter; // what the read-back after the write found
     BasicDataBlock readBack{};
-    std::vector<int> differing;        // buttons whose numbers differ from those written
+    std::vector<int> differing; // buttons whose numbers differ from those written
 };
 
 // The answers a front end gives between the steps: the window asks with its boxes, velinor
@@ -66,7 +66,7 @@ public:
 struct WriteRequest {
     std::function<BasicDataBlock(int moduleCode)> blockFor; // the device view to write to such a module
     std::optional<int> chosenPanel; // the panel the user chose to write; none asks nothing
-    bool verify = true;             // read block 0 back after an acknowledged write
+    bool verify = true; // read block 0 back after an acknowledged write
 };
 
 // The device workflows shared by the window and velinor. Each runs on a command whose link the

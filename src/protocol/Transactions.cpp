@@ -39,7 +39,9 @@ int D1_Odczytaj_Numer_wersji(CableLink& link)
 {
     const Frame frame = commandFrame(kIdentityQuery, kIdentityArgument);
     std::uint8_t reply = 0;
-    for (int attempt = 0; attempt < kIdentityAttempts && reply == 0 && (attempt == 0 || !link.stopRequested()); ++attempt) {
+    // A stop request is heard between the attempts, never before the first.
+    for (int attempt = 0; attempt < kIdentityAttempts && reply == 0 && (attempt == 0 || !link.stopRequested());
+         ++attempt) {
         send(link, frame);
         link.pause(kReplyDelayMs);
         reply = receiveByte(link);

@@ -93,6 +93,16 @@ OutcomeLines writeOutcomeLines(const WorkflowOutcome& outcome, const TextTable& 
     return {{}, false};
 }
 
+OutcomeLines stoppedOutcomeLines(const WorkflowOutcome& outcome, const TextTable& Teksty)
+{
+    OwnText held = OwnText::kCancelledBeforeWrite;
+    if (outcome.writeStarted && outcome.write.result == kDone)
+        held = OwnText::kCancelledAfterWrite;
+    else if (outcome.writeStarted && outcome.write.dataSent)
+        held = OwnText::kCancelledDuringWrite;
+    return {{ownText(held, Teksty.Nr_Jezyka)}, false};
+}
+
 QString boxText(const OutcomeLines& outcome)
 {
     return outcome.lines.join(QStringLiteral("\r\n"));

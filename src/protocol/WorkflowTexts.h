@@ -18,6 +18,8 @@ struct OutcomeLines {
 };
 OutcomeLines readOutcomeLines(const WorkflowOutcome& outcome, const TextTable& Teksty);
 OutcomeLines writeOutcomeLines(const WorkflowOutcome& outcome, const TextTable& Teksty);
+// A workflow stopped on request: what the module holds, as far as is known.
+OutcomeLines stoppedOutcomeLines(const WorkflowOutcome& outcome, const TextTable& Teksty);
 
 // The box text of such lines: one under another.
 QString boxText(const OutcomeLines& outcome);

@@ -1,5 +1,6 @@
 // velinor's device commands on the simulated module, and what the window does in their place.
 #include "CliTest.h"
+#include "DeviceSupport.h"
 
 #include "MainWindowFixture.h"
 #include "MessageBoxLog.h"
@@ -20,44 +21,6 @@
 
 using namespace velinor;
 
-namespace {
-
-// The simulated module for velinor: the driver named as an installer names it, and on the
-// simulator's virtual clock, so that a silent module costs no real time.
-QStringList simulatedModule(const QString& module = QStringLiteral("deka-s"), const QString& behaviour = {},
-                            const QString& cable = QStringLiteral("present"))
-{
-    return {QStringLiteral("MOD_VELINOR_DRIVER=") + QStringLiteral(KESTO_SIM_LIBRARY), QStringLiteral("KESTO_SIM_CLOCK=virtual"),
-            QStringLiteral("KESTO_SIM_MODULE=") + module, QStringLiteral("KESTO_SIM_BEHAVIOUR=") + behaviour,
-            QStringLiteral("KESTO_SIM_CABLE=") + cable};
-}
-
-// The data bytes of every block write in a simulator trace: the writes of one byte.
-QByteArray dataBytesWritten(const QString& traceFile)
-{
-    QByteArray data;
-    for (const QByteArray& line : contentOf(traceFile).split('\n')) {
-        const QList<QByteArray> words = line.split(' ');
-        if (words.size() == 5 && words[1] == "FT_Write" && words[3] == "->")
-            data += QByteArray::fromHex(words[2]);
-    }
-    return data;
-}
-
-// The module codes of the kinds, as the simulator's KESTO_SIM_MODULE names them.
-const QList<std::pair<const char*, int>> kSimulatedKinds = {
-    {"duo", 2}, {"hexa", 6}, {"nona", 9}, {"deka", 8}, {"deka-s", 10}};
-
-// The window, freshly started, on the simulated module of this code, after one poll of the cable.
-void connectWindowToModule(TForm_Main& form, int code)
-{
-    pauseOnSimulatorClock(form.link);
-    resetSimulatorOnVirtualClock();
-    kesto_sim_set_identity(code);
-    form.Timer_USBTimer();
-}
-
-} // namespace
 
 void CliTest::deviceCommandEndsWithItsExitCode_data()
 {
@@ -222,18 +185,10 @@ void CliTest::writeSendsWhatTheWindowSends()
     QFETCH(QString, module);
     QFETCH(int, code);
 
-    // The window opens the file, shows the module's panel and writes.
     MainWindowFixture fixture;
     TForm_Main& form = fixture.form();
-    connectWindowToModule(form, code);
-    form.Nazwa_Pliku = folder_.filePath("good.kesto");
-    QVERIFY(form.Odczyt_danych_podstawowych_z_pliku());
-    form.findChild<QRadioButton*>(panelNames(findModuleKind(code)->panel).radioButton)->click();
-    {
-        MessageBoxLog boxes;
-        form.D1_Vantor_Zapisz_ustawienia();
-        QCOMPARE(boxes.texts().size(), 1); // "Data were saved"
-    }
+    QVERIFY(openOnModule(form, folder_.filePath("good.kesto"), code));
+    QCOMPARE(writeFromWindow(form), 1); // "Data were saved"
     QByteArray windowWrote(11, '\0');
     kesto_sim_block(reinterpret_cast<unsigned char*>(windowWrote.data()));
 

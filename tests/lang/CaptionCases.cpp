@@ -180,11 +180,11 @@ void LangTest::captions_data()
     QTest::newRow("ru language menu") << int(kRussian) << "Jezyk" << "?20";
     QTest::newRow("ru english item") << int(kRussian) << "Jezyk1" << "?22";
     QTest::newRow("en open dialog") << int(kEnglish) << "OpenDialog"
-                                    << "Open saved settings|Module Velinor (*.velinor *.kesto)";
+                                    << "Open saved settings|Module Velinor (*.velinor *.kesto);JSON (*.json);CSV (*.csv)";
     QTest::newRow("pl save dialog") << int(kPolish) << "SaveDialog"
-                                    << "Zapisz ustawienia jako...|Mod Velinor (*.velinor *.kesto)";
-    QTest::newRow("sk open dialog filter") << int(kSlovak) << "OpenDialog" << "Otvoriť uložené nastavenia|Mod Velinor (*.kesto)";
-    QTest::newRow("ru open dialog lists settings files") << int(kRussian) << "OpenDialog" << "?80|?82 (*.kesto)";
+                                    << "Zapisz ustawienia jako...|Mod Velinor (*.velinor *.kesto);JSON (*.json);CSV (*.csv)";
+    QTest::newRow("sk open dialog filter") << int(kSlovak) << "OpenDialog" << "Otvoriť uložené nastavenia|Mod Velinor (*.kesto);JSON (*.json);CSV (*.csv)";
+    QTest::newRow("ru open dialog lists settings files") << int(kRussian) << "OpenDialog" << "?80|?82 (*.kesto);JSON (*.json);CSV (*.csv)";
     QTest::newRow("de sorting note") << int(kGerman) << "Label_w_zaznaczonym" << "(Nur im aktiven Modul)";
     QTest::newRow("en description label") << int(kEnglish) << "Label_krotki_opis" << " Short description ";
 }

@@ -62,6 +62,8 @@ private slots:
     void unsureWriteIsReadBack();
     void commandTellsItsSteps_data();
     void commandTellsItsSteps();
+    void cancelStopsTheCommandBetweenTransactions_data();
+    void cancelStopsTheCommandBetweenTransactions();
 
     // The workflows shared by the window and velinor
     void workflowEndsAsTheModuleBehaves_data();

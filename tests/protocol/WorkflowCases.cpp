@@ -26,7 +26,7 @@ BasicDataBlock newNumbers(int moduleCode)
 // Answers as it is told, and counts what it was asked.
 class ScriptedAnswers : public WorkflowQuestions {
 public:
-    explicit ScriptedAnswers(bool otherPanel = true) : otherPanel_(otherPanel) {}
+    explicit ScriptedAnswers(bool otherPanel = true) : otherPanel_(otherPanel) { }
     bool writeOtherPanel(int, int) override
     {
         ++otherPanelAsked;
@@ -60,13 +60,14 @@ void ProtocolTest::workflowEndsAsTheModuleBehaves_data()
     using H = std::optional<HeldSettings>;
     QTest::newRow("ok: written, read back") << "" << 10 << WorkflowEnd::kDone << true << H(HeldSettings::kNew) << false;
     QTest::newRow("silent module") << "silent" << 10 << WorkflowEnd::kNoSupportedModule << false << H() << false;
-    QTest::newRow("unsupported code") << "identity=77" << 10 << WorkflowEnd::kNoSupportedModule << false << H() << false;
-    QTest::newRow("module without panel") << "identity=7" << 10 << WorkflowEnd::kModuleWithoutPanel << false << H()
-                                          << false;
+    QTest::newRow("unsupported code") << "identity=77" << 10 << WorkflowEnd::kNoSupportedModule << false << H()
+                                      << false;
+    QTest::newRow("module without panel")
+        << "identity=7" << 10 << WorkflowEnd::kModuleWithoutPanel << false << H() << false;
     QTest::newRow("no cable") << "cable=absent" << 10 << WorkflowEnd::kNoCable << false << H() << false;
     QTest::newRow("write refused") << "refuse-write" << 10 << WorkflowEnd::kWriteRefused << false << H() << false;
-    QTest::newRow("no go-ahead: old settings kept") << "ignore=2:100" << 10 << WorkflowEnd::kWriteFailed << false
-                                                    << H(HeldSettings::kOld) << false;
+    QTest::newRow("no go-ahead: old settings kept")
+        << "ignore=2:100" << 10 << WorkflowEnd::kWriteFailed << false << H(HeldSettings::kOld) << false;
     QTest::newRow("ack lost, module holds the new settings")
         << "no-ack" << 10 << WorkflowEnd::kDone << true << H(HeldSettings::kNew) << true;
     QTest::newRow("ack lost, module holds its old settings")
@@ -75,12 +76,12 @@ void ProtocolTest::workflowEndsAsTheModuleBehaves_data()
         << "no-ack,part-write=4" << 10 << WorkflowEnd::kWriteFailed << false << H(HeldSettings::kOther) << false;
     QTest::newRow("acknowledged, module kept its old settings")
         << "forget-write" << 10 << WorkflowEnd::kVerifyDifference << false << H(HeldSettings::kOld) << false;
-    QTest::newRow("acknowledged, read-back failed") << "ignore=4:100" << 10 << WorkflowEnd::kReadBackFailed << true << H()
-                                                    << false;
-    QTest::newRow("another kind than the panel, declined") << "identity=6" << 10 << WorkflowEnd::kDeclined << false << H()
-                                                           << false;
-    QTest::newRow("another kind than the panel, confirmed") << "identity=6" << 9 << WorkflowEnd::kDone << true
-                                                            << H(HeldSettings::kNew) << false;
+    QTest::newRow("acknowledged, read-back failed")
+        << "ignore=4:100" << 10 << WorkflowEnd::kReadBackFailed << true << H() << false;
+    QTest::newRow("another kind than the panel, declined")
+        << "identity=6" << 10 << WorkflowEnd::kDeclined << false << H() << false;
+    QTest::newRow("another kind than the panel, confirmed")
+        << "identity=6" << 9 << WorkflowEnd::kDone << true << H(HeldSettings::kNew) << false;
 }
 
 void ProtocolTest::workflowEndsAsTheModuleBehaves()
@@ -98,8 +99,8 @@ void ProtocolTest::workflowEndsAsTheModuleBehaves()
     WorkflowOutcome outcome;
     {
         DeviceCommand command(bound.link);
-        outcome = ModuleWorkflow(command, bound.link).write({newNumbers, chosenPanel ? std::optional(chosenPanel) : std::nullopt},
-                                                            answers);
+        outcome = ModuleWorkflow(command, bound.link)
+                      .write({newNumbers, chosenPanel ? std::optional(chosenPanel) : std::nullopt}, answers);
     }
     QCOMPARE(outcome.end, end);
     QCOMPARE(outcome.heldAfter, heldAfter);
@@ -118,7 +119,7 @@ void ProtocolTest::workflowHearsTheStopRequestBetweenTransactions_data()
 {
     QTest::addColumn<QString>("module");
     QTest::addColumn<int>("stopAfterWrites"); // FT_Write calls before the stop request is seen
-    QTest::addColumn<bool>("dataSent");       // the write's data went out: it was not cut
+    QTest::addColumn<bool>("dataSent"); // the write's data went out: it was not cut
     QTest::newRow("during the identification") << "silent" << 1 << false;
     QTest::newRow("after the read, before the write") << "" << 2 << false;
     QTest::newRow("during the write's data: it is finished") << "no-ack" << 5 << true;
