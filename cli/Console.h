@@ -25,6 +25,7 @@ public:
 
     QString text(CliText text) const { return cliText(text, language()); }
     QString slot(int slot) const { return table_.text(slot); }
+    const TextTable& table() const { return table_; }
 
     void print(const QString& text) const;
     void printBytes(const QByteArray& bytes) const;

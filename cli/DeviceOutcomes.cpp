@@ -1,7 +1,8 @@
 #include "DeviceOutcomes.h"
 
+#include "lang/TextSlots.h"
 #include "link/FtErrorText.h"
-#include "settings/BlockTransfers.h"
+#include "protocol/WorkflowTexts.h"
 #include "settings/CallNumbers.h"
 #include "settings/ModuleKinds.h"
 #include "settings/PanelKeys.h"
@@ -11,25 +12,48 @@ namespace velinor::cli {
 
 namespace {
 
-// Slots of the program's text table.
-constexpr int kWriteRefusedSlot = 145;
-constexpr int kTransmissionErrorSlot = 127;
-constexpr int kNotSavedInFullSlot = 128;
-constexpr int kNoSupportedModuleSlot = 131;
-constexpr int kCannotOpenSlot = 132;
-constexpr int kNoCableSlot = 133;
-constexpr int kReadingErrorSlot = 134;
-constexpr int kNotReadSlot = 136;
-constexpr int kCheckModuleSlot = 142;
-constexpr int kWrongModuleNumberSlot = 143;
-
-// Two texts of the table as two sentences; some of them end without a full stop.
-QString sentences(const QString& first, const QString& second)
+ExitCode failSearch(const Console& console, WorkflowEnd end)
 {
-    QString joined = first.trimmed();
-    if (!joined.endsWith(QLatin1Char('.')) && !joined.endsWith(QLatin1Char('!')))
-        joined += QLatin1Char('.');
-    return joined + QLatin1Char(' ') + second.trimmed();
+    switch (end) {
+    case WorkflowEnd::kNoCable:
+        return console.fail(ExitCode::kNoCable, console.slot(TextSlot::kNoCable), console.text(CliText::kPlugCable));
+    case WorkflowEnd::kCableHeld:
+        return console.fail(ExitCode::kNoCable, console.text(CliText::kCableHeldNow), console.text(CliText::kCableHeld));
+    case WorkflowEnd::kCableNotOpened:
+        return console.fail(ExitCode::kNoCable, console.slot(TextSlot::kCannotOpenTransmission),
+                            console.text(CliText::kCableHeld));
+    case WorkflowEnd::kNoSupportedModule:
+        return console.fail(ExitCode::kNoModule, console.slot(TextSlot::kNoSupportedModule),
+                            console.slot(TextSlot::kCheckModule));
+    default:
+        break;
+    }
+    return console.fail(ExitCode::kNoModule, console.text(CliText::kModuleWithoutPanel).arg(kModuleWithoutPanel),
+                        console.slot(TextSlot::kCheckModule));
+}
+
+// The exit code and what to do of a transfer that failed.
+struct TransferFailure {
+    ExitCode code;
+    CliText whatToDo;
+};
+
+TransferFailure transferFailure(const WorkflowOutcome& outcome)
+{
+    switch (outcome.end) {
+    case WorkflowEnd::kReadRefused:
+    case WorkflowEnd::kWriteRefused:
+        return {ExitCode::kRefused, CliText::kTryAgain};
+    case WorkflowEnd::kWriteFailed:
+        return {ExitCode::kTransmissionError, outcome.write.dataSent ? CliText::kWriteAgain : CliText::kTryAgain};
+    case WorkflowEnd::kVerifyDifference:
+        return {ExitCode::kVerifyDifference, CliText::kWriteAgain};
+    case WorkflowEnd::kReadBackFailed:
+        return {ExitCode::kTransmissionError, CliText::kReadToCheck};
+    default:
+        break;
+    }
+    return {ExitCode::kTransmissionError, CliText::kTryAgain};
 }
 
 } // namespace
@@ -58,64 +82,39 @@ QJsonObject buttonsObject(const BasicDataBlock& block, int panel)
     return buttons;
 }
 
-FoundModule findModuleAndWarn(const Console& console, DeviceCommand& command)
+void warnRtsFailures(const Console& console, const FoundModule& found)
 {
-    const FoundModule found = command.findModule();
     for (const FtCallFailure& failure : found.identification.rtsFlip.failures)
         console.warn(ftErrorText(failure.operation, failure.status));
-    return found;
 }
 
-ExitCode failSearch(const Console& console, const FoundModule& found)
+ExitCode failWorkflow(const Console& console, const WorkflowOutcome& outcome)
 {
-    switch (found.search) {
-    case ModuleSearch::kNoCable:
-        return console.fail(ExitCode::kNoCable, console.slot(kNoCableSlot), console.text(CliText::kPlugCable));
-    case ModuleSearch::kCableHeld:
-        return console.fail(ExitCode::kNoCable, console.text(CliText::kCableHeldNow), console.text(CliText::kCableHeld));
-    case ModuleSearch::kCableNotOpened:
-        return console.fail(ExitCode::kNoCable, console.slot(kCannotOpenSlot), console.text(CliText::kCableHeld));
-    case ModuleSearch::kNoSupportedModule:
-        return console.fail(ExitCode::kNoModule, console.slot(kNoSupportedModuleSlot), console.slot(kCheckModuleSlot));
-    case ModuleSearch::kModuleWithoutPanel:
-        return console.fail(ExitCode::kNoModule, console.text(CliText::kModuleWithoutPanel).arg(kModuleWithoutPanel),
-                            console.slot(kCheckModuleSlot));
-    case ModuleSearch::kFound:
-        break;
+    switch (outcome.end) {
+    case WorkflowEnd::kDone:
+        return ExitCode::kDone;
+    case WorkflowEnd::kNoCable:
+    case WorkflowEnd::kCableHeld:
+    case WorkflowEnd::kCableNotOpened:
+    case WorkflowEnd::kNoSupportedModule:
+    case WorkflowEnd::kModuleWithoutPanel:
+        return failSearch(console, outcome.end);
+    case WorkflowEnd::kStopped:
+        if (!outcome.writeStarted)
+            return failInterrupted(console, InterruptedAt::kBeforeWriting);
+        return failInterrupted(console, outcome.write.result == kDone ? InterruptedAt::kAfterWriting : InterruptedAt::kDuringWrite,
+                               outcome.write);
+    case WorkflowEnd::kDeclined:
+        break; // the question's answer told it already
+    default: {
+        const TransferFailure failure = transferFailure(outcome);
+        const bool read = outcome.end == WorkflowEnd::kReadRefused || outcome.end == WorkflowEnd::kReadFailed;
+        const OutcomeLines lines =
+            read ? readOutcomeLines(outcome, console.table()) : writeOutcomeLines(outcome, console.table());
+        return console.fail(failure.code, sentenceText(lines.lines), console.text(failure.whatToDo));
     }
-    return ExitCode::kDone;
-}
-
-ExitCode failRead(const Console& console, TransactionResult result)
-{
-    if (result == kRefusedByModule)
-        return console.fail(ExitCode::kRefused, sentences(console.slot(kWrongModuleNumberSlot), console.slot(kNotReadSlot)),
-                            console.text(CliText::kTryAgain));
-    return console.fail(ExitCode::kTransmissionError, sentences(console.slot(kReadingErrorSlot), console.slot(kNotReadSlot)),
-                        console.text(CliText::kTryAgain));
-}
-
-ExitCode failWrite(const Console& console, const BlockWrite& write)
-{
-    if (write.result == kRefusedByModule)
-        return console.fail(ExitCode::kRefused,
-                            sentences(console.slot(kWrongModuleNumberSlot), console.slot(kWriteRefusedSlot)),
-                            console.text(CliText::kTryAgain));
-    // Without data sent the module kept its settings; with them it may hold the new block.
-    const QString held = write.dataSent ? console.slot(kNotSavedInFullSlot) : console.text(CliText::kOldSettingsKept);
-    return console.fail(ExitCode::kTransmissionError, sentences(console.slot(kTransmissionErrorSlot), held),
-                        console.text(write.dataSent ? CliText::kWriteAgain : CliText::kTryAgain));
-}
-
-ExitCode failVerify(const Console& console, const BasicDataBlock& readBack, const BasicDataBlock& written, int moduleCode)
-{
-    QStringList buttons;
-    for (int button : differingButtons(readBack, written, moduleCode))
-        buttons.append(console.text(CliText::kButtonHolds)
-                           .arg(button)
-                           .arg(callNumberText(readBack[button], console.language()), callNumberText(written[button], console.language())));
-    return console.fail(ExitCode::kVerifyDifference, console.text(CliText::kVerifyFound).arg(buttons.join(QStringLiteral("; "))),
-                        console.text(CliText::kWriteAgain));
+    }
+    return ExitCode::kUsage;
 }
 
 ExitCode failInterrupted(const Console& console, InterruptedAt when, const BlockWrite& write)

@@ -2,7 +2,7 @@
 
 #include "Console.h"
 
-#include "protocol/DeviceCommand.h"
+#include "protocol/ModuleWorkflow.h"
 
 #include <QJsonObject>
 
@@ -16,20 +16,12 @@ QJsonObject moduleObject(int code);
 // A panel of a block's file view for --json: {"1": 11, "2": null, ...}, null for off.
 QJsonObject buttonsObject(const BasicDataBlock& block, int panel);
 
-// Looks for the module on the cable; the failures of the RTS flip on the way are told, each
-// as a warning line.
-FoundModule findModuleAndWarn(const Console& console, DeviceCommand& command);
+// The failures of the RTS flip on the way to the module, each as a warning line.
+void warnRtsFailures(const Console& console, const FoundModule& found);
 
-// A search that found no module to work with, told in one line; its exit code.
-ExitCode failSearch(const Console& console, const FoundModule& found);
-
-// A read or write that did not end done, told in one line; its exit code.
-ExitCode failRead(const Console& console, TransactionResult result);
-ExitCode failWrite(const Console& console, const BlockWrite& write);
-
-// A module read back after its write holding other numbers than written, told button by button.
-ExitCode failVerify(const Console& console, const BasicDataBlock& readBack, const BasicDataBlock& written,
-                    int moduleCode);
+// A workflow that did not end done, told in one line: the search, the read, the write or the
+// stop request; its exit code.
+ExitCode failWorkflow(const Console& console, const WorkflowOutcome& outcome);
 
 // Ctrl-C: what the module holds, as far as is known, then exit 130.
 enum class InterruptedAt { kBeforeWriting, kDuringWrite, kAfterWriting };

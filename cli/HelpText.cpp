@@ -15,11 +15,13 @@ Commands on the module behind the Kesto-USB cable:
                        Read the module and print its buttons and the apartments they call;
                        -o saves a settings file (or .json, .csv) as the window saves it
                        after the same read, with the description given.
-  write FILE [--verify] [--backup FILE]
+  write FILE [--backup FILE] [--yes] [--force] [--no-verify]
                        Write the connected module's panel from a settings file (or a JSON
-                       or CSV file). --backup first reads the module and saves what it
-                       held; --verify reads it back after the write and compares.
-  write FILE --each [--step N] [--verify]
+                       or CSV file), then read it back and compare. --backup saves what the
+                       module held before the write. A module of another kind than the
+                       file's active panel is written only with --yes; a settings file cut
+                       short only with --force. --no-verify leaves out the read-back.
+  write FILE --each [--step N] [--yes] [--no-verify]
                        Series programming: wait for a module, write it, print one line,
                        wait until another module answers, and go on until Ctrl-C. With
                        --step N every next module's apartments are the previous ones plus

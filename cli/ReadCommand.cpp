@@ -2,7 +2,6 @@
 #include "CableAccess.h"
 #include "Commands.h"
 #include "DeviceOutcomes.h"
-#include "Interruption.h"
 #include "PanelTable.h"
 #include "SettingsOutcomes.h"
 
@@ -53,21 +52,16 @@ ExitCode read(const Console& console, const ParsedArguments& arguments)
     if (const std::optional<ExitCode> failure = cable.bind(console, arguments))
         return *failure;
 
-    BasicDataBlock block{};
-    int moduleCode = 0;
+    WorkflowOutcome outcome;
     {
         DeviceCommand command(cable.link);
-        const FoundModule found = findModuleAndWarn(console, command);
-        if (found.search != ModuleSearch::kFound)
-            return failSearch(console, found);
-        moduleCode = found.identification.result;
-        const TransactionResult result = command.readBlock(block);
-        if (interrupted())
-            return failInterrupted(console, InterruptedAt::kBeforeWriting);
-        if (result != kDone)
-            return failRead(console, result);
+        outcome = ModuleWorkflow(command, cable.link).read();
     }
-    const SettingsFileContent content = settingsAfterRead(held, block, moduleCode);
+    warnRtsFailures(console, outcome.found);
+    if (outcome.end != WorkflowEnd::kDone)
+        return failWorkflow(console, outcome);
+    const int moduleCode = outcome.moduleCode;
+    const SettingsFileContent content = settingsAfterRead(held, outcome.held, moduleCode);
     const QString output = arguments.value(kOutput);
     if (!output.isEmpty()) {
         const SettingsFormat format = formatForName(output).value_or(SettingsFormat::kSettingsFile);

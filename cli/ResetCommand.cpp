@@ -21,13 +21,11 @@ ExitCode reset(const Console& console, const ParsedArguments& arguments)
     if (const std::optional<ExitCode> failure = cable.bind(console, arguments))
         return *failure;
     DeviceCommand command(cable.link);
-    // Unlike the window, which sends the reset blind, velinor first makes sure a module listens.
-    const FoundModule found = findModuleAndWarn(console, command);
-    if (found.search != ModuleSearch::kFound && found.search != ModuleSearch::kModuleWithoutPanel)
-        return failSearch(console, found);
-    if (command.resetToFactorySettings() != FactoryReset::kSent)
-        return failSearch(console, {ModuleSearch::kCableNotOpened, {}});
-    const int moduleCode = found.identification.result;
+    const WorkflowOutcome outcome = ModuleWorkflow(command, cable.link).reset();
+    warnRtsFailures(console, outcome.found);
+    if (outcome.end != WorkflowEnd::kDone)
+        return failWorkflow(console, outcome);
+    const int moduleCode = outcome.moduleCode;
     if (console.json()) {
         const QJsonObject sent{{QStringLiteral("schema"), kSettingsSchema},
                                {QStringLiteral("module"), moduleObject(moduleCode)},

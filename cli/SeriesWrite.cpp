@@ -2,6 +2,7 @@
 
 #include "DeviceOutcomes.h"
 #include "Interruption.h"
+#include "WriteAnswers.h"
 
 #include "files/SettingsFileEditing.h"
 #include "files/SettingsFields.h"
@@ -70,7 +71,8 @@ ExitCode writeSeries(const Console& console, CableLink& link, const SettingsFile
     ExitCode lastFailure = ExitCode::kDone;
     for (; !interrupted(); link.pause(kPollMs)) {
         DeviceCommand command(link);
-        const FoundModule found = command.findModule();
+        const WorkflowOutcome identified = ModuleWorkflow(command, link).identify();
+        const FoundModule& found = identified.found;
         if (found.search != ModuleSearch::kFound) {
             last.gone = true;
             continue;
@@ -85,26 +87,21 @@ ExitCode writeSeries(const Console& console, CableLink& link, const SettingsFile
         if (!block)
             return console.fail(ExitCode::kUsage, console.text(CliText::kSeriesPast255).arg(written + 1),
                                 console.text(CliText::kSeriesEnds).arg(written));
-        const BlockWrite write = command.writeBlock(*block);
-        if (write.stopped || interrupted())
-            return failInterrupted(console, InterruptedAt::kDuringWrite, write);
-        if (write.result != kDone) {
-            lastFailure = failWrite(console, write);
+        WriteRequest request = writeRequest(content, options.verify);
+        request.blockFor = [&block](int) { return *block; };
+        WriteAnswers answers(console, options.otherPanelAllowed);
+        const WorkflowOutcome outcome = ModuleWorkflow(command, link).writeFound(identified, request, answers);
+        if (outcome.end == WorkflowEnd::kStopped)
+            return failWorkflow(console, outcome);
+        if (answers.failure()) {
+            lastFailure = *answers.failure();
             continue;
         }
-        if (options.verify) {
-            const ReadBack readBack = command.readBack(*block, moduleCode);
-            if (interrupted())
-                return failInterrupted(console, InterruptedAt::kAfterWriting);
-            if (readBack.result != kDone) {
-                lastFailure = failRead(console, readBack.result);
-                continue;
-            }
-            if (!readBack.holdsWritten) {
-                lastFailure = failVerify(console, readBack.block, *block, moduleCode);
-                last.block = readBack.block;
-                continue;
-            }
+        if (outcome.end != WorkflowEnd::kDone) {
+            lastFailure = failWorkflow(console, outcome);
+            if (outcome.end == WorkflowEnd::kVerifyDifference)
+                last.block = outcome.readBack;
+            continue;
         }
         last.block = *block;
         reportModule(console, ++written, moduleCode, *block);

@@ -79,9 +79,9 @@ void printStatus(const Console& console, const CableDiagnosis& diagnosis, const 
 ExitCode failCable(const Console& console, const CableDiagnosis& diagnosis)
 {
     if (diagnosis.problem == CableProblem::kNoCable)
-        return failSearch(console, {ModuleSearch::kNoCable, {}});
+        return failWorkflow(console, {WorkflowEnd::kNoCable});
     if (diagnosis.problem == CableProblem::kHeld)
-        return failSearch(console, {ModuleSearch::kCableHeld, {}});
+        return failWorkflow(console, {WorkflowEnd::kCableHeld});
     return console.fail(ExitCode::kNoCable, cableSummary(diagnosis, console.language()) + QLatin1Char('.'),
                         cableFix(diagnosis, console.language()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
@@ -102,9 +102,10 @@ ExitCode status(const Console& console, const ParsedArguments& arguments)
         return failCable(console, diagnosis);
     }
     DeviceCommand command(cable.link);
-    const FoundModule found = findModuleAndWarn(console, command);
-    printStatus(console, diagnosis, found);
-    return failSearch(console, found);
+    const WorkflowOutcome outcome = ModuleWorkflow(command, cable.link).identify();
+    warnRtsFailures(console, outcome.found);
+    printStatus(console, diagnosis, outcome.found);
+    return failWorkflow(console, outcome);
 }
 
 } // namespace

@@ -1,49 +1,42 @@
 // velinor write FILE: the connected module's panel from a settings file, with an optional backup
-// of what it held and a read-back that proves what it holds now; --each runs a series.
+// of what it held, checked by reading it back; --each runs a series.
 #include "CableAccess.h"
 #include "Commands.h"
 #include "DeviceOutcomes.h"
-#include "Interruption.h"
 #include "SeriesWrite.h"
 #include "SettingsOutcomes.h"
+#include "WriteAnswers.h"
 
 #include "files/SettingsFileEditing.h"
+#include "lang/OwnTexts.h"
 #include "settings/CallNumbers.h"
 #include "settings/ModuleKinds.h"
 #include "settings/PanelKeys.h"
 
 #include <QDir>
-#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace velinor::cli {
 
 namespace {
 
-const QString kVerify = QStringLiteral("--verify");
+const QString kVerify = QStringLiteral("--verify"); // the default now; still taken from older scripts
+const QString kNoVerify = QStringLiteral("--no-verify");
 const QString kBackup = QStringLiteral("--backup");
 const QString kEach = QStringLiteral("--each");
 const QString kStep = QStringLiteral("--step");
+const QString kYes = QStringLiteral("--yes");
+const QString kForce = QStringLiteral("--force");
 
-// The read of the backup, before the write; a failure is told and ends the command.
-std::optional<ExitCode> readModuleBlock(const Console& console, DeviceCommand& command, BasicDataBlock& block)
+void reportWritten(const Console& console, const WorkflowOutcome& outcome, const QString& file, const QString& backup)
 {
-    const TransactionResult result = command.readBlock(block);
-    if (interrupted())
-        return failInterrupted(console, InterruptedAt::kBeforeWriting);
-    if (result != kDone)
-        return failRead(console, result);
-    return std::nullopt;
-}
-
-void reportWritten(const Console& console, int moduleCode, const QString& file, const QString& backup, bool verified)
-{
+    const int moduleCode = outcome.moduleCode;
     const int panel = findModuleKind(moduleCode)->panel;
     if (console.json()) {
         QJsonObject written{{QStringLiteral("schema"), kSettingsSchema},
                             {QStringLiteral("module"), moduleObject(moduleCode)},
                             {QStringLiteral("written"), QDir::toNativeSeparators(file)},
-                            {QStringLiteral("verified"), verified}};
+                            {QStringLiteral("verified"), outcome.verified}};
         if (!backup.isEmpty())
             written.insert(QStringLiteral("backup"), QDir::toNativeSeparators(backup));
         console.printBytes(QJsonDocument(written).toJson(QJsonDocument::Compact) + '\n');
@@ -52,9 +45,11 @@ void reportWritten(const Console& console, int moduleCode, const QString& file, 
     QString text;
     if (!backup.isEmpty())
         text += console.text(CliText::kSaved).arg(QDir::toNativeSeparators(backup)) + QLatin1Char('\n');
-    text += console.text(verified ? CliText::kWrittenVerified : CliText::kWritten)
+    text += console.text(outcome.verified ? CliText::kWrittenVerified : CliText::kWrittenUnchecked)
                 .arg(panelKey(panel), QDir::toNativeSeparators(file), moduleName(console, moduleCode))
             + QLatin1Char('\n');
+    if (outcome.acknowledgementLost)
+        text += ownText(OwnText::kModuleHoldsNewSettings, console.language()) + QLatin1Char('\n');
     console.print(text);
 }
 
@@ -63,41 +58,20 @@ ExitCode writeOnce(const Console& console, const ParsedArguments& arguments, con
     CableAccess cable;
     if (const std::optional<ExitCode> failure = cable.bind(console, arguments))
         return *failure;
-    DeviceCommand command(cable.link);
-    const FoundModule found = findModuleAndWarn(console, command);
-    if (found.search != ModuleSearch::kFound)
-        return failSearch(console, found);
-    const int moduleCode = found.identification.result;
-
     const QString backup = arguments.value(kBackup);
-    if (!backup.isEmpty()) {
-        BasicDataBlock held{};
-        if (const std::optional<ExitCode> failure = readModuleBlock(console, command, held))
-            return *failure;
-        const SettingsFormat format = formatForName(backup).value_or(SettingsFormat::kSettingsFile);
-        if (const std::optional<FileFailure> failure =
-                saveSettings(backup, settingsAfterRead(newSettingsContent(), held, moduleCode), format))
-            return failSaving(console, backup, *failure); // nothing written without its backup
+    WriteAnswers answers(console, arguments.has(kYes), backup);
+    WorkflowOutcome outcome;
+    {
+        DeviceCommand command(cable.link);
+        outcome = ModuleWorkflow(command, cable.link).write(writeRequest(content, !arguments.has(kNoVerify)), answers);
     }
-
-    const BasicDataBlock written = deviceViewToWrite(content, moduleCode);
-    const BlockWrite write = command.writeBlock(written);
-    if (write.stopped || interrupted())
-        return failInterrupted(console, InterruptedAt::kDuringWrite, write);
-    if (write.result != kDone)
-        return failWrite(console, write);
-
-    const bool verify = arguments.has(kVerify);
-    if (verify) {
-        const ReadBack readBack = command.readBack(written, moduleCode);
-        if (interrupted())
-            return failInterrupted(console, InterruptedAt::kAfterWriting);
-        if (readBack.result != kDone)
-            return failRead(console, readBack.result);
-        if (!readBack.holdsWritten)
-            return failVerify(console, readBack.block, written, moduleCode);
-    }
-    reportWritten(console, moduleCode, arguments.positionals[0], backup, verify);
+    if (answers.failure())
+        return *answers.failure();
+    if (outcome.end == WorkflowEnd::kDeclined) // the backup's read failed
+        outcome.end = outcome.readResult == kRefusedByModule ? WorkflowEnd::kReadRefused : WorkflowEnd::kReadFailed;
+    if (outcome.end != WorkflowEnd::kDone)
+        return failWorkflow(console, outcome);
+    reportWritten(console, outcome, arguments.positionals[0], backup);
     return ExitCode::kDone;
 }
 
@@ -118,13 +92,21 @@ ExitCode write(const Console& console, const ParsedArguments& arguments)
     const LoadedSettings loaded = loadSettings(path);
     if (loaded.problem != SettingsLoadProblem::kNone)
         return failLoading(console, path, loaded);
+    // A settings file cut short holds defaults where its bytes are missing, not what its maker meant.
+    if (loaded.shortBy && !arguments.has(kForce))
+        return console.fail(ExitCode::kFileError,
+                            console.text(CliText::kShortFileNeedsForce)
+                                .arg(QDir::toNativeSeparators(path))
+                                .arg(kSettingsFileSize - *loaded.shortBy),
+                            console.text(CliText::kWriteWithForce));
     // The window opens a file before it writes from it.
     const SettingsFileContent content = reopenedSettingsContent(loaded.content);
     if (arguments.has(kEach)) {
         CableAccess cable;
         if (const std::optional<ExitCode> failure = cable.bind(console, arguments))
             return *failure;
-        return writeSeries(console, cable.link, content, {step.value_or(0), arguments.has(kVerify)});
+        return writeSeries(console, cable.link, content,
+                           {step.value_or(0), !arguments.has(kNoVerify), arguments.has(kYes)});
     }
     return writeOnce(console, arguments, content);
 }
@@ -135,7 +117,7 @@ Command writeCommand()
 {
     return {QStringLiteral("write"),
             {QStringLiteral("FILE")},
-            {{kVerify}, {kBackup, true}, {kEach}, {kStep, true}},
+            {{kVerify}, {kNoVerify}, {kBackup, true}, {kEach}, {kStep, true}, {kYes}, {kForce}},
             &write};
 }
 

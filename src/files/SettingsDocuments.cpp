@@ -64,6 +64,8 @@ LoadedSettings loadSettings(const QString& path)
             break;
         case SettingsFileVerdict::kAccepted:
             loaded.content = decoded.content;
+            if (start.bytes.size() < kSettingsFileSize)
+                loaded.shortBy = kSettingsFileSize - start.bytes.size();
             break;
         }
         return loaded;

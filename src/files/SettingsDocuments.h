@@ -37,6 +37,9 @@ struct LoadedSettings {
     SettingsFileContent content; // as the file holds it, when there is no problem
     std::optional<FileFailure> failure;
     std::optional<SettingsFieldError> fieldError;
+    // A settings file that ends before its 126 bytes: how many are missing. What they would
+    // have held is the defaults', so such a file is not written to a module unasked.
+    std::optional<qsizetype> shortBy;
 };
 
 // Reads a file of any of the three formats, judged by its content. A settings file is read as

@@ -64,26 +64,6 @@ ReadBack DeviceCommand::readBack(const BasicDataBlock& written, int moduleCode)
     return back;
 }
 
-CheckedWrite DeviceCommand::writeBlockChecked(const BasicDataBlock& block, int moduleCode)
-{
-    BasicDataBlock old{};
-    const bool oldKnown = readBlock(old) == kDone;
-    CheckedWrite checked{writeBlock(block), std::nullopt};
-    const BlockWrite& write = checked.write;
-    if (write.result != kNoValidReply || !write.dataSent || write.stopped)
-        return checked;
-    const ReadBack back = readBack(block, moduleCode);
-    if (back.result != kDone)
-        return checked;
-    if (back.holdsWritten)
-        checked.held = HeldSettings::kNew;
-    else if (oldKnown && differingButtons(back.block, old, moduleCode).empty())
-        checked.held = HeldSettings::kOld;
-    else
-        checked.held = HeldSettings::kOther;
-    return checked;
-}
-
 FactoryReset DeviceCommand::resetToFactorySettings()
 {
     if (link_.Otworz_USB() != d2xx::FT_OK)

@@ -51,13 +51,8 @@ struct ReadBack {
     bool holdsWritten = false; // the module's buttons call what was written
 };
 
-// What a module holds after a write that sent its data and got no acknowledgement.
+// What a module holds after a write, as its read-back shows.
 enum class HeldSettings { kNew, kOld, kOther };
-
-struct CheckedWrite {
-    BlockWrite write;
-    std::optional<HeldSettings> held; // read back after such an ending, when the module answered
-};
 
 // One device command on the cable, the same for the window and velinor: the cable check, the
 // identification with its RTS flip, then the transfers. The link is closed when the
@@ -82,11 +77,6 @@ public:
 
     // Reads the block back and compares the buttons of the module with this code.
     ReadBack readBack(const BasicDataBlock& written, int moduleCode);
-    // writeBlock for an installer who must not be left unsure: the module's block is read first,
-    // and when the write sends its data without being acknowledged the block is read back, to
-    // tell whether the module took the new settings, kept its old ones or holds others. Nothing
-    // is written again.
-    CheckedWrite writeBlockChecked(const BasicDataBlock& block, int moduleCode);
 
     // Opens the cable and sends the reset frame; no identification, no reply.
     FactoryReset resetToFactorySettings();

@@ -18,6 +18,8 @@ Identification D1_Otworz_transmisje(CableLink& link, bool Kabel_Podlaczony)
         return outcome;
     }
 
+    if (link.stopRequested())
+        return outcome;
     // A module that keeps silent may answer once the RTS line has changed: flip it the other
     // way than last time.
     link.Zamknij_USB();

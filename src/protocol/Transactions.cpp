@@ -39,7 +39,9 @@ int D1_Odczytaj_Numer_wersji(CableLink& link)
 {
     const Frame frame = commandFrame(kIdentityQuery, kIdentityArgument);
     std::uint8_t reply = 0;
-    for (int attempt = 0; attempt < kIdentityAttempts && reply == 0; ++attempt) {
+    // A stop request is heard between the attempts, never before the first.
+    for (int attempt = 0; attempt < kIdentityAttempts && reply == 0 && (attempt == 0 || !link.stopRequested());
+         ++attempt) {
         send(link, frame);
         link.pause(kReplyDelayMs);
         reply = receiveByte(link);
@@ -52,7 +54,7 @@ int D1_Odczytaj_x_Bajtow(CableLink& link, int numer_panelu, BasicDataBlock& Dane
     const Frame frame = commandFrame(kReadBlock, static_cast<std::uint8_t>(numer_panelu));
     std::array<std::uint8_t, kBlockReplySize> reply{};
     bool counted = false;
-    for (int attempt = 0; attempt < kReadAttempts && !counted; ++attempt) {
+    for (int attempt = 0; attempt < kReadAttempts && !counted && (attempt == 0 || !link.stopRequested()); ++attempt) {
         send(link, frame);
         link.pause(kReplyDelayMs);
         reply.fill(0);

@@ -43,6 +43,10 @@ private slots:
     void seriesWritesEachNewModuleWithItsStep();
     void seriesEndsCleanlyOnCtrlCBetweenModules_data();
     void seriesEndsCleanlyOnCtrlCBetweenModules();
+    void writeOutcomeTalksAlikeFromBothFrontEnds_data();
+    void writeOutcomeTalksAlikeFromBothFrontEnds();
+    void windowOpensAndSavesVelinorsJsonAndCsv_data();
+    void windowOpensAndSavesVelinorsJsonAndCsv();
 
     // show
     void showPrintsEveryPanel();

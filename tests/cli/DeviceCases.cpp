@@ -1,5 +1,6 @@
 // velinor's device commands on the simulated module, and what the window does in their place.
 #include "CliTest.h"
+#include "DeviceSupport.h"
 
 #include "MainWindowFixture.h"
 #include "MessageBoxLog.h"
@@ -20,44 +21,6 @@
 
 using namespace velinor;
 
-namespace {
-
-// The simulated module for velinor: the driver named as an installer names it, and on the
-// simulator's virtual clock, so that a silent module costs no real time.
-QStringList simulatedModule(const QString& module = QStringLiteral("deka-s"), const QString& behaviour = {},
-                            const QString& cable = QStringLiteral("present"))
-{
-    return {QStringLiteral("MOD_VELINOR_DRIVER=") + QStringLiteral(KESTO_SIM_LIBRARY), QStringLiteral("KESTO_SIM_CLOCK=virtual"),
-            QStringLiteral("KESTO_SIM_MODULE=") + module, QStringLiteral("KESTO_SIM_BEHAVIOUR=") + behaviour,
-            QStringLiteral("KESTO_SIM_CABLE=") + cable};
-}
-
-// The data bytes of every block write in a simulator trace: the writes of one byte.
-QByteArray dataBytesWritten(const QString& traceFile)
-{
-    QByteArray data;
-    for (const QByteArray& line : contentOf(traceFile).split('\n')) {
-        const QList<QByteArray> words = line.split(' ');
-        if (words.size() == 5 && words[1] == "FT_Write" && words[3] == "->")
-            data += QByteArray::fromHex(words[2]);
-    }
-    return data;
-}
-
-// The module codes of the kinds, as the simulator's KESTO_SIM_MODULE names them.
-const QList<std::pair<const char*, int>> kSimulatedKinds = {
-    {"duo", 2}, {"hexa", 6}, {"nona", 9}, {"deka", 8}, {"deka-s", 10}};
-
-// The window, freshly started, on the simulated module of this code, after one poll of the cable.
-void connectWindowToModule(TForm_Main& form, int code)
-{
-    pauseOnSimulatorClock(form.link);
-    resetSimulatorOnVirtualClock();
-    kesto_sim_set_identity(code);
-    form.Timer_USBTimer();
-}
-
-} // namespace
 
 void CliTest::deviceCommandEndsWithItsExitCode_data()
 {
@@ -72,49 +35,60 @@ void CliTest::deviceCommandEndsWithItsExitCode_data()
                                             "Please check that device is turned on");
     QTest::newRow("status, a module") << QStringList{"status"} << deka << 0 << QString();
     QTest::newRow("read, a module") << QStringList{"read"} << deka << 0 << QString();
-    QTest::newRow("write, a module") << QStringList{"write", "good.kesto", "--verify"} << deka << 0 << QString();
+    QTest::newRow("write, a module") << QStringList{"write", "good.kesto", "--yes", "--verify"} << deka << 0 << QString();
     QTest::newRow("reset, a module") << QStringList{"reset", "--yes"} << deka << 0 << QString();
 
     QTest::newRow("reset without --yes") << QStringList{"reset"} << deka << 2
                                          << QStringLiteral("A reset restores the module's factory settings; confirm it with --yes.");
-    QTest::newRow("--step without --each") << QStringList{"write", "good.kesto", "--step", "10"} << deka << 2
+    QTest::newRow("--step without --each") << QStringList{"write", "good.kesto", "--yes", "--step", "10"} << deka << 2
                                            << QStringLiteral("Option --step works only together with --each.");
-    QTest::newRow("step past 255") << QStringList{"write", "good.kesto", "--each", "--step", "256"} << deka << 2
+    QTest::newRow("step past 255") << QStringList{"write", "good.kesto", "--yes", "--each", "--step", "256"} << deka << 2
                                    << QStringLiteral("Step 256 is outside 0 to 255.");
     QTest::newRow("no driver library")
         << QStringList{"status", "--driver", "no-such-driver.so"} << QStringList{} << 3
         << QStringLiteral("The cable driver no-such-driver.so was not found. Install the USB driver!");
     QTest::newRow("status, no cable") << QStringList{"status"} << simulatedModule("deka-s", {}, "absent") << 3 << noCable;
-    QTest::newRow("write, no cable") << QStringList{"write", "good.kesto"} << simulatedModule("deka-s", {}, "absent") << 3
+    QTest::newRow("write, no cable") << QStringList{"write", "good.kesto", "--yes"} << simulatedModule("deka-s", {}, "absent") << 3
                                      << noCable;
     QTest::newRow("read, cable held") << QStringList{"read"} << simulatedModule("deka-s", {}, "held") << 3
                                       << QStringLiteral("The cable is held by another program. Close the program");
     QTest::newRow("read, silent module") << QStringList{"read"} << simulatedModule("deka-s", "silent") << 4 << noModule;
-    QTest::newRow("write, unknown module") << QStringList{"write", "good.kesto"} << simulatedModule("77") << 4 << noModule;
+    QTest::newRow("write, unknown module") << QStringList{"write", "good.kesto", "--yes"} << simulatedModule("77") << 4 << noModule;
     QTest::newRow("read, module without panel")
         << QStringList{"read"} << simulatedModule("7") << 4
         << QStringLiteral("The module answers with code 14: it has no apartment numbers that this program sets.");
     QTest::newRow("read refused") << QStringList{"read"} << simulatedModule("deka-s", "refuse-read") << 5
                                   << QStringLiteral("Wrong module number. Data were not readed from device.");
-    QTest::newRow("write refused") << QStringList{"write", "good.kesto"} << simulatedModule("deka-s", "refuse-write") << 5
+    QTest::newRow("write refused") << QStringList{"write", "good.kesto", "--yes"} << simulatedModule("deka-s", "refuse-write") << 5
                                    << QStringLiteral("Wrong module number. Data has not been saved!");
     QTest::newRow("read, short replies") << QStringList{"read"} << simulatedModule("deka-s", "short") << 6
                                          << QStringLiteral("Reading error! Data were not readed from device.");
-    QTest::newRow("write, data never acknowledged")
-        << QStringList{"write", "good.kesto"} << simulatedModule("deka-s", "no-ack") << 6
-        << QStringLiteral("Transmission error occurred! Data were not saved in 100% to device. Write the module again.");
+    // The read-back shows that the module took the data all the same.
+    QTest::newRow("write, acknowledgement lost, module holds the new settings")
+        << QStringList{"write", "good.kesto", "--yes"} << simulatedModule("deka-s", "no-ack") << 0 << QString();
     QTest::newRow("write, no go-ahead for the data")
-        << QStringList{"write", "good.kesto"} << simulatedModule("deka-s", "ignore=2:100") << 6
+        << QStringList{"write", "good.kesto", "--yes"} << simulatedModule("deka-s", "ignore=2:100") << 6
         << QStringLiteral("Transmission error occurred! The module kept its previous settings.");
     QTest::newRow("verify, module stores something else")
-        << QStringList{"write", "good.kesto", "--verify"} << simulatedModule("hexa", "forget-write") << 7
+        << QStringList{"write", "good.kesto", "--yes", "--verify"} << simulatedModule("hexa", "forget-write") << 7
         << QStringLiteral("The read-back found differences: button 1 holds 1, not 21;");
+    QTest::newRow("write, module of another kind than the file's panel")
+        << QStringList{"write", "good.kesto"} << deka << 2
+        << QStringLiteral("The module Deka-S (code 10) has the deka panel, but the file's active panel is nona: nothing "
+                          "was written. To write it all the same, give --yes.");
+    QVERIFY(writeFile(folder_.filePath("short.kesto"), goldenSettingsFile(10).left(60)));
+    QTest::newRow("write, settings file cut short") << QStringList{"write", "short.kesto"} << deka << 8
+                                                    << QStringLiteral("short.kesto ends after 60 of the 126 bytes of a "
+                                                                      "settings file: nothing was written. To write it all "
+                                                                      "the same, give --force.");
+    QTest::newRow("write, settings file cut short, forced") << QStringList{"write", "short.kesto", "--force"} << deka << 0
+                                                            << QString();
     QTest::newRow("write, no such file") << QStringList{"write", "missing.kesto"} << deka << 8
                                          << QStringLiteral("Cannot read missing.kesto");
     QTest::newRow("read, output cannot be written") << QStringList{"read", "-o", "no-such-folder/out.kesto"} << deka << 8
                                                     << QStringLiteral("Cannot write no-such-folder");
     QTest::newRow("write, backup cannot be written")
-        << QStringList{"write", "good.kesto", "--backup", "no-such-folder/before.kesto"} << deka << 8
+        << QStringList{"write", "good.kesto", "--yes", "--backup", "no-such-folder/before.kesto"} << deka << 8
         << QStringLiteral("Cannot write no-such-folder");
 }
 
@@ -157,7 +131,7 @@ void CliTest::deviceCommandsSpeakJson()
                           {"module", QJsonObject{{"code", 2}, {"kind", "Duo"}, {"panel", "duo"}}},
                           {"buttons", QJsonObject{{"1", 1}, {"2", 2}}}}));
 
-    const VelinorRun write = runVelinor(folder_.path(), {"write", "good.kesto", "--verify", "--json"}, "C", deka);
+    const VelinorRun write = runVelinor(folder_.path(), {"write", "good.kesto", "--yes", "--verify", "--json"}, "C", deka);
     QCOMPARE(QJsonDocument::fromJson(write.out.toUtf8()).object(),
              QJsonObject({{"schema", "velinor/1"}, {"module", module}, {"written", "good.kesto"}, {"verified", true}}));
 
@@ -213,24 +187,16 @@ void CliTest::writeSendsWhatTheWindowSends()
     QFETCH(QString, module);
     QFETCH(int, code);
 
-    // The window opens the file, shows the module's panel and writes.
     MainWindowFixture fixture;
     TForm_Main& form = fixture.form();
-    connectWindowToModule(form, code);
-    form.Nazwa_Pliku = folder_.filePath("good.kesto");
-    QVERIFY(form.Odczyt_danych_podstawowych_z_pliku());
-    form.findChild<QRadioButton*>(panelNames(findModuleKind(code)->panel).radioButton)->click();
-    {
-        MessageBoxLog boxes;
-        form.D1_Vantor_Zapisz_ustawienia();
-        QCOMPARE(boxes.texts().size(), 1); // "Data were saved"
-    }
+    QVERIFY(openOnModule(form, folder_.filePath("good.kesto"), code));
+    QCOMPARE(writeFromWindow(form), 1); // "Data were saved"
     QByteArray windowWrote(11, '\0');
     kesto_sim_block(reinterpret_cast<unsigned char*>(windowWrote.data()));
 
     const QString trace = folder_.filePath("write-trace.txt");
     QFile::remove(trace);
-    const VelinorRun run = runVelinor(folder_.path(), {"write", "good.kesto"}, "C",
+    const VelinorRun run = runVelinor(folder_.path(), {"write", "good.kesto", "--yes"}, "C",
                                       simulatedModule(module) << QStringLiteral("KESTO_SIM_TRACE=") + trace);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
@@ -243,7 +209,7 @@ void CliTest::backupHoldsWhatTheModuleHeld()
     QVERIFY(runVelinor(folder_.path(), {"read", "-o", "plain-read.kesto"}, "C", hexa).exitCode == 0);
     const QString trace = folder_.filePath("backup-trace.txt");
     QFile::remove(trace);
-    const VelinorRun run = runVelinor(folder_.path(), {"write", "good.kesto", "--backup", "before.kesto"}, "C",
+    const VelinorRun run = runVelinor(folder_.path(), {"write", "good.kesto", "--yes", "--backup", "before.kesto"}, "C",
                                       QStringList(hexa) << QStringLiteral("KESTO_SIM_TRACE=") + trace);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
@@ -277,7 +243,7 @@ void CliTest::interruptedWriteSaysWhatTheModuleHolds()
     QStringList environment = simulatedModule("deka-s", behaviour);
     environment << QStringLiteral("KESTO_SIM_CLOCK=real") << QStringLiteral("KESTO_SIM_TRACE=") + trace;
     QProcess velinor;
-    startVelinor(velinor, folder_.path(), {"write", "good.kesto"}, "C", environment);
+    startVelinor(velinor, folder_.path(), {"write", "good.kesto", "--yes"}, "C", environment);
     QVERIFY(QTest::qWaitFor([&] { return contentOf(trace).count(" FT_Write ") >= writesBeforeInterrupt; }, 20000));
     ::kill(pid_t(velinor.processId()), SIGINT);
     const VelinorRun run = finishedRun(velinor);
@@ -303,7 +269,7 @@ void CliTest::seriesWritesEachNewModuleWithItsStep()
     QFile::remove(trace);
     QVERIFY(plugIn("deka-s"));
     QProcess velinor;
-    startVelinor(velinor, folder_.path(), {"write", "good.kesto", "--each", "--step", "10"}, "C",
+    startVelinor(velinor, folder_.path(), {"write", "good.kesto", "--yes", "--each", "--step", "10"}, "C",
                  simulatedModule() << QStringLiteral("KESTO_SIM_PLUG_FILE=") + plug
                                    << QStringLiteral("KESTO_SIM_TRACE=") + trace);
     QString out;
@@ -354,7 +320,7 @@ void CliTest::seriesEndsCleanlyOnCtrlCBetweenModules()
     QFETCH(QStringList, options);
     QFETCH(QString, moduleLine);
     QProcess velinor;
-    startVelinor(velinor, folder_.path(), QStringList{"write", "good.kesto", "--each"} + options, "C", simulatedModule("duo"));
+    startVelinor(velinor, folder_.path(), QStringList{"write", "good.kesto", "--yes", "--each"} + options, "C", simulatedModule("duo"));
     QString out;
     QVERIFY(QTest::qWaitFor([&] {
         out += QString::fromUtf8(velinor.readAllStandardOutput());

@@ -194,14 +194,14 @@ void LangTest::captions_data()
     QTest::newRow("sk russian item") << int(kSlovak) << "Jezyk3" << "Rusky";
     QTest::newRow("de slovak item") << int(kGerman) << "Jezyk5" << "Slovakisch";
     QTest::newRow("en open dialog") << int(kEnglish) << "OpenDialog"
-                                    << "Open saved settings|Module Velinor (*.velinor *.kesto)";
+                                    << "Open saved settings|Module Velinor (*.velinor *.kesto);JSON (*.json);CSV (*.csv)";
     QTest::newRow("pl save dialog") << int(kPolish) << "SaveDialog"
-                                    << "Zapisz ustawienia jako...|Mod Velinor (*.velinor *.kesto)";
-    QTest::newRow("sk open dialog filter") << int(kSlovak) << "OpenDialog" << "Otvoriť uložené nastavenia|Mod Velinor (*.kesto)";
+                                    << "Zapisz ustawienia jako...|Mod Velinor (*.velinor *.kesto);JSON (*.json);CSV (*.csv)";
+    QTest::newRow("sk open dialog filter") << int(kSlovak) << "OpenDialog" << "Otvoriť uložené nastavenia|Mod Velinor (*.kesto);JSON (*.json);CSV (*.csv)";
     QTest::newRow("ru open dialog") << int(kRussian) << "OpenDialog"
-                                    << "Открыть сохраненные настройки|Настройки Mod Velinor (*.velinor *.kesto)";
+                                    << "Открыть сохраненные настройки|Настройки Mod Velinor (*.velinor *.kesto);JSON (*.json);CSV (*.csv)";
     QTest::newRow("cs save dialog") << int(kCzech) << "SaveDialog"
-                                    << "Uložit nastavení jako...|Nastavení Mod Velinor (*.velinor *.kesto)";
+                                    << "Uložit nastavení jako...|Nastavení Mod Velinor (*.velinor *.kesto);JSON (*.json);CSV (*.csv)";
     QTest::newRow("de sorting note") << int(kGerman) << "Label_w_zaznaczonym" << "(Nur im aktiven Modul)";
     QTest::newRow("en description label") << int(kEnglish) << "Label_krotki_opis" << " Short description ";
 }

@@ -8,6 +8,8 @@
 #include "lang/OwnTexts.h"
 #include "protocol/DeviceCommand.h"
 
+#include "protocol/ModuleWorkflow.h"
+
 #include <QtTest>
 #include <QLabel>
 #include <QPushButton>
@@ -123,22 +125,34 @@ void ProtocolTest::closingDuringACommandWaitsForItsEnd()
 void ProtocolTest::unsureWriteIsReadBack_data()
 {
     QTest::addColumn<QString>("module");
-    QTest::addColumn<int>("held"); // OwnText
+    QTest::addColumn<QString>("message"); // slots joined as the box shows them, before the read-back's lines
+    QTest::addColumn<int>("held");        // OwnText
+    QTest::addColumn<QString>("differences");
     QTest::addColumn<QByteArray>("moduleBlock");
 
+    // The module took the data: a success, with a line that the acknowledgement was lost.
     QTest::newRow("acknowledgement lost after the block was stored")
-        << "no-ack" << int(OwnText::kModuleHoldsNewSettings) << QByteArray::fromHex("0A15161718191A1B1C1D1E");
+        << "no-ack" << "144" << int(OwnText::kModuleHoldsNewSettings) << QString()
+        << QByteArray::fromHex("0A15161718191A1B1C1D1E");
     QTest::newRow("module kept its old block")
-        << "no-ack,forget-write" << int(OwnText::kModuleHoldsOldSettings) << QByteArray::fromHex("0A0102030405060708090A");
+        << "no-ack,forget-write" << "127|128|129" << int(OwnText::kModuleHoldsOldSettings)
+        << "The read-back found differences: button 1 holds 1, not 21; button 2 holds 2, not 22; button 3 holds 3, "
+           "not 23; button 4 holds 4, not 24; button 5 holds 5, not 25; button 6 holds 6, not 26; button 7 holds 7, "
+           "not 27; button 8 holds 8, not 28; button 9 holds 9, not 29; button 10 holds 10, not 30."
+        << QByteArray::fromHex("0A0102030405060708090A");
     QTest::newRow("module stored part of the block")
-        << "no-ack,part-write=6" << int(OwnText::kModuleHoldsOtherSettings)
+        << "no-ack,part-write=6" << "127|128|129" << int(OwnText::kModuleHoldsOtherSettings)
+        << "The read-back found differences: button 6 holds 6, not 26; button 7 holds 7, not 27; button 8 holds 8, "
+           "not 28; button 9 holds 9, not 29; button 10 holds 10, not 30."
         << QByteArray::fromHex("0A1516171819060708090A");
 }
 
 void ProtocolTest::unsureWriteIsReadBack()
 {
     QFETCH(QString, module);
+    QFETCH(QString, message);
     QFETCH(int, held);
+    QFETCH(QString, differences);
     QFETCH(QByteArray, moduleBlock);
     ConnectedWindow window;
     playModule(module);
@@ -148,8 +162,10 @@ void ProtocolTest::unsureWriteIsReadBack()
     window.form().findChild<QPushButton*>(QStringLiteral("Button_Zapisz_Dane_Podstawowe"))->click();
 
     const TextTable& texts = window.form().texts();
-    QCOMPARE(boxes.texts(), QStringList{boxText(texts, QStringLiteral("127|128|129")) + kBreak
-                                        + ownText(OwnText(held), texts.Nr_Jezyka)});
+    QString box = boxText(texts, message) + kBreak + ownText(OwnText(held), texts.Nr_Jezyka);
+    if (!differences.isEmpty())
+        box += kBreak + differences;
+    QCOMPARE(boxes.texts(), QStringList{box});
     QCOMPARE(simulatorBlock(), moduleBlock);
     // The old block read first, four tries of the write, one read back, and nothing written again.
     const QByteArray write = QByteArray::fromHex("0C000D0A15161718191A1B1C1D1E");
@@ -167,7 +183,8 @@ void ProtocolTest::commandTellsItsSteps_data()
 
     QTest::newRow("read at the second attempt") << "ignore=2:4" << false
                                                 << QStringList{"identify", "read 1/4", "read 2/4"};
-    QTest::newRow("write acknowledged") << "" << true << QStringList{"identify", "read 1/4", "write 1/4"};
+    QTest::newRow("write acknowledged") << "" << true
+                                        << QStringList{"identify", "read 1/4", "write 1/4", "read back 1/4"};
     QTest::newRow("unacknowledged write read back")
         << "no-ack" << true
         << QStringList{"identify", "read 1/4", "write 1/4", "write 2/4", "write 3/4", "write 4/4", "read back 1/4"};
@@ -186,11 +203,49 @@ void ProtocolTest::commandTellsItsSteps()
     QStringList told;
     command.setProgressReport([&](const CommandProgress& progress) { told.append(described(progress)); });
 
-    QCOMPARE(command.findModule().search, ModuleSearch::kFound);
-    BasicDataBlock block{};
-    if (write)
-        command.writeBlockChecked(block, 10);
-    else
-        QCOMPARE(command.readBlock(block), kDone);
+    ModuleWorkflow workflow(command, link);
+    if (write) {
+        struct : WorkflowQuestions {
+            bool writeOtherPanel(int, int) override { return true; }
+        } yes;
+        workflow.write({[](int) { return BasicDataBlock{}; }, std::nullopt}, yes);
+    } else {
+        QCOMPARE(workflow.read().end, WorkflowEnd::kDone);
+    }
     QCOMPARE(told, steps);
+}
+
+void ProtocolTest::cancelStopsTheCommandBetweenTransactions_data()
+{
+    QTest::addColumn<bool>("escape"); // Esc in place of a click on the button
+    QTest::newRow("cancel button") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void ProtocolTest::cancelStopsTheCommandBetweenTransactions()
+{
+    QFETCH(bool, escape);
+    ConnectedWindow window;
+    TForm_Main& form = window.form();
+    showOnRealClock(form);
+    playModule(QStringLiteral("silent")); // three tries, the RTS flip and three more, half a second each
+    auto* cancel = form.findChild<QPushButton*>(QStringLiteral("CancelCommandButton"));
+    QVERIFY(cancel && !cancel->isVisible());
+    bool shownDuringCommand = false;
+    QTimer::singleShot(200, &form, [&] {
+        shownDuringCommand = cancel->isVisible() && cancel->isEnabled();
+        if (escape)
+            QTest::keyClick(&form, Qt::Key_Escape);
+        else
+            QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    MessageBoxLog boxes;
+    form.D1_Vantor_Zapisz_ustawienia();
+
+    QVERIFY(shownDuringCommand);
+    QCOMPARE(boxes.texts(), QStringList{ownText(OwnText::kCancelledBeforeWrite, form.texts().Nr_Jezyka)});
+    // The identity query under way was answered or timed out; no second one, no RTS flip.
+    QCOMPARE(simulatorWritten(), QByteArray::fromHex("1F0121"));
+    QVERIFY(!cancel->isVisible());
+    QVERIFY(window.endedCleanly());
 }

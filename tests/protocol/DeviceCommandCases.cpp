@@ -122,7 +122,8 @@ void ProtocolTest::writeOutcomes_data()
     // The module's block is read before it is written.
     const QByteArray readFirst = QByteArray::fromHex("0B000C");
     const QByteArray whole = QByteArray::fromHex("0C000D") + written;
-    QTest::newRow("saved") << "" << "144|" << int(QMessageBox::Warning) << written << readFirst + whole;
+    // ... and read back after it.
+    QTest::newRow("saved") << "" << "144|" << int(QMessageBox::Warning) << written << readFirst + whole + readFirst;
     QTest::newRow("refused sends no data byte") << "refuse-write" << "143  |145" << int(QMessageBox::Critical)
                                                 << untouched << readFirst + QByteArray::fromHex("0C000D");
     QTest::newRow("cable pulled during the data") << "pull-after=13" << "127|128|129" << int(QMessageBox::Critical)
@@ -345,8 +346,9 @@ void ProtocolTest::factoryReset()
 
     QCOMPARE(boxes.texts(), QStringList{window.text(123) + kBreak + window.text(124)});
     QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
-    QCOMPARE(simulatorWritten(), confirmed ? QByteArray::fromHex("22AACD") : QByteArray());
-    QVERIFY(!simulatorCalls().contains(QStringLiteral("FT_Read")));
+    // The module is identified first, so that a reset is sent only to a module that listens.
+    QCOMPARE(simulatorWritten(), confirmed ? QByteArray::fromHex("1F0121" "22AACD") : QByteArray());
+    QCOMPARE(simulatorCalls().count(QStringLiteral("FT_Read")), confirmed ? 1 : 0);
     QCOMPARE(simulatorBlock(), confirmed ? QByteArray::fromHex("0A0102030405060708090A") : renumbered);
     QCOMPARE(kesto_sim_open_handles(), 0);
 }

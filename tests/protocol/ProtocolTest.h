@@ -62,4 +62,12 @@ private slots:
     void unsureWriteIsReadBack();
     void commandTellsItsSteps_data();
     void commandTellsItsSteps();
+    void cancelStopsTheCommandBetweenTransactions_data();
+    void cancelStopsTheCommandBetweenTransactions();
+
+    // The workflows shared by the window and velinor
+    void workflowEndsAsTheModuleBehaves_data();
+    void workflowEndsAsTheModuleBehaves();
+    void workflowHearsTheStopRequestBetweenTransactions_data();
+    void workflowHearsTheStopRequestBetweenTransactions();
 };

@@ -9,8 +9,26 @@
 
 namespace velinor {
 
+namespace {
+
+// The settings as velinor and spreadsheets keep them, listed after the settings files.
+const QString kJsonFilter = QStringLiteral("JSON (*.json)");
+const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
+
+} // namespace
+
 SettingsFileDialog::SettingsFileDialog(QWidget* parent) : QFileDialog(parent)
 {
+    connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+        if (acceptMode() != AcceptSave)
+            return;
+        if (filter == kJsonFilter)
+            setDefaultSuffix(QStringLiteral("json"));
+        else if (filter == kCsvFilter)
+            setDefaultSuffix(QStringLiteral("csv"));
+        else
+            setDefaultSuffix(settingsSuffix_);
+    });
     // After Qt's own check of the typed name, which runs first.
     if (QLineEdit* box = nameBox())
         connect(box, &QLineEdit::textChanged, this, &SettingsFileDialog::allowTypedFile);
@@ -18,10 +36,11 @@ SettingsFileDialog::SettingsFileDialog(QWidget* parent) : QFileDialog(parent)
 
 void SettingsFileDialog::listSettingsFiles(const QString& filterText)
 {
-    setNameFilter(nameFilter(filterText));
+    setNameFilters({nameFilter(filterText), kJsonFilter, kCsvFilter});
     suffixes_ = listedSuffixes(filterText);
+    settingsSuffix_ = velinor::defaultSuffix(filterText);
     if (acceptMode() == AcceptSave)
-        setDefaultSuffix(velinor::defaultSuffix(filterText));
+        setDefaultSuffix(settingsSuffix_);
 }
 
 QString SettingsFileDialog::chooseFile()

@@ -22,8 +22,8 @@ class SettingsFileDialog : public QFileDialog {
 public:
     explicit SettingsFileDialog(QWidget* parent);
 
-    // Lists the settings files by a filter text of the text table; a name saved without a suffix
-    // gets the first one listed.
+    // Lists the settings files by a filter text of the text table, then JSON and CSV files of
+    // settings; a name saved without a suffix gets the first one the chosen filter lists.
     void listSettingsFiles(const QString& filterText);
 
     // Runs the dialog: the file chosen, or nothing when it was cancelled.
@@ -37,6 +37,7 @@ private:
     void allowTypedFile();
 
     QStringList suffixes_;
+    QString settingsSuffix_; // what a name saved without a suffix gets under the settings files' filter
 };
 
 } // namespace velinor

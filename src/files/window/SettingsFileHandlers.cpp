@@ -1,10 +1,12 @@
 // Writing and reading the settings file named by Nazwa_Pliku.
 #include "main/window/FormMain.h"
 
+#include "files/SettingsDocuments.h"
 #include "files/SettingsFileCodec.h"
 #include "files/SettingsFileStorage.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "lang/OwnTexts.h"
+#include "lang/TextSlots.h"
 #include "settings/BlockTransfers.h"
 
 #include <QLineEdit>
@@ -15,7 +17,11 @@ bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
 {
     refreshFileView(callNumbers, Wybrany_Modul, Dane_Podstawowe);
     const QString description = control<QLineEdit>(QStringLiteral("Edit_Krotki_opis"))->text();
-    const QByteArray content = encodeSettingsFile({Kod_Urzadzenia, Wersja_Pliku}, {description, Dane_Podstawowe});
+    // A name ending in .json or .csv is saved as velinor and spreadsheets read it.
+    const SettingsFormat format = formatForName(Nazwa_Pliku).value_or(SettingsFormat::kSettingsFile);
+    const QByteArray content = format == SettingsFormat::kSettingsFile
+                                   ? encodeSettingsFile({Kod_Urzadzenia, Wersja_Pliku}, {description, Dane_Podstawowe})
+                                   : encodeSettings({description, Dane_Podstawowe}, format);
 
     if (const std::optional<FileFailure> failure = saveWholeFile(Nazwa_Pliku, content)) {
         showFileError(*failure);
@@ -33,27 +39,50 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
     }
 
     auto* description = control<QLineEdit>(QStringLiteral("Edit_Krotki_opis"));
+    if (formatOfContent(fileStart.bytes) != SettingsFormat::kSettingsFile)
+        return openTextSettings();
     const DecodedSettingsFile decoded =
         decodeSettingsFile({Kod_Urzadzenia, Wersja_Pliku}, fileStart.bytes, {description->text(), Dane_Podstawowe});
     switch (decoded.verdict) {
     case SettingsFileVerdict::kOtherDevice:
-        MessageBox(Teksty.text(121), QString(), kButtonsOk | kIconWarning);
+        MessageBox(Teksty.text(TextSlot::kFileForOtherDevice), QString(), kButtonsOk | kIconWarning);
         return false;
     case SettingsFileVerdict::kOtherVersion:
-        MessageBox(Teksty.text(174), QString(), kButtonsOk | kIconWarning);
+        MessageBox(Teksty.text(TextSlot::kOtherFileVersion), QString(), kButtonsOk | kIconWarning);
         return false;
     case SettingsFileVerdict::kAccepted:
         break;
     }
 
-    description->setText(decoded.content.description);
-    Dane_Podstawowe = decoded.content.block;
+    showOpenedSettings(decoded.content);
+    return true;
+}
+
+// A JSON or CSV file of settings, as velinor writes them.
+bool TForm_Main::openTextSettings()
+{
+    const LoadedSettings loaded = loadSettings(Nazwa_Pliku);
+    if (loaded.failure) {
+        showFileError(*loaded.failure);
+        return false;
+    }
+    if (loaded.problem != SettingsLoadProblem::kNone) {
+        MessageBox(ownText(OwnText::kNoSettingsInFile, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconWarning);
+        return false;
+    }
+    showOpenedSettings(loaded.content);
+    return true;
+}
+
+void TForm_Main::showOpenedSettings(const SettingsFileContent& content)
+{
+    control<QLineEdit>(QStringLiteral("Edit_Krotki_opis"))->setText(content.description);
+    Dane_Podstawowe = content.block;
     applyFileView(Dane_Podstawowe, callNumbers);
     showFileInCaption();
     Typ_Podpietego_Modulu = Dane_Podstawowe[kActivePanelByte];
     describeModule(ownText(OwnText::kSettingsFileFor, Teksty.Nr_Jezyka)); // not the module on the cable
     RadioGroup1Click();
-    return true;
 }
 
 void TForm_Main::showFileError(const FileFailure& failure)

@@ -9,12 +9,14 @@
 #include "link/CableLink.h"
 #include "main/window/FormSplash.h"
 #include "protocol/DeviceCommand.h"
+#include "protocol/ModuleWorkflow.h"
 #include "settings/BasicDataBlock.h"
 #include "settings/CallNumberModel.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <atomic>
 #include <functional>
 
 class QAction;
@@ -34,6 +36,7 @@ struct CommandProgress;
 class SettingsFileDialog;
 struct InstallationSheet;
 struct FileFailure;
+struct SettingsFileContent;
 enum class SortDirection;
 
 // The folders the program keeps its INI file in, its own and the user's configuration folder,
@@ -87,14 +90,14 @@ public:
     void Ustaw_RTS();
     void Kasuj_RTS();
 
-    // Identifies the module on the cable for the command and tells the user what came of it:
-    // the module's code, or 0 when the command must stop.
-    int D1_Sprawdz_podpiete_urzadzenie(DeviceCommand& command);
+    // Tells the user what the identification of a device workflow came to, and shows the
+    // module found; false when the workflow did not get past it.
+    bool D1_Sprawdz_podpiete_urzadzenie(const WorkflowOutcome& outcome);
     // Describes Typ_Podpietego_Modulu in the status line and shows its panel.
     void D1_Opisz_wersje();
 
     // The device commands.
-    void D1_Odczytaj_Modul(DeviceCommand& command, int wersja);
+    void D1_Odczytaj_Modul(const WorkflowOutcome& outcome);
     void D1_Vantor_Odczytaj_ustawienia();
     void D1_Vantor_Zapisz_ustawienia();
     void Resetuj_Centrale();
@@ -188,6 +191,8 @@ private:
     void showCaption();
     bool overwriteConfirmed(const QString& path);
     void showFileError(const FileFailure& failure);
+    bool openTextSettings();
+    void showOpenedSettings(const SettingsFileContent& content);
     InstallationSheet sheetNow() const;
     void FormCreate();
     void FormCloseQuery(bool& CanClose);
@@ -203,8 +208,11 @@ private:
     void showProgressOf(DeviceCommand& command);
     void showCommandProgress(const CommandProgress& progress);
     void runCommandStep(const std::function<void()>& step);
-    void runOnIdentifiedModule(const std::function<void(DeviceCommand& command, int module)>& transfer);
-    void writeIdentifiedModule(DeviceCommand& command, int module, int panelOnScreen);
+    WorkflowOutcome runWorkflow(const std::function<WorkflowOutcome(ModuleWorkflow& workflow)>& steps);
+    void finishWorkflow();
+    void showCancelButton(bool shown);
+    void reportWrite(const WorkflowOutcome& outcome);
+    void reportStopped(const WorkflowOutcome& outcome);
     bool writingOtherPanelConfirmed(int module, int panelOnScreen);
     void endDeviceCommand();
     void chooseLanguage(int language);
@@ -237,6 +245,7 @@ private:
     bool languageNotSavedTold = false;
     StandardTexts standardTexts;
     bool hourglassShown = false;
+    std::atomic<bool> cancelRequested{false}; // set by the cancel button, heard by the workflow's link
     bool closeAfterCommand = false; // the window was closed while a device command ran
     bool driverMissingTold = false;
     CableCheckWindow* cableCheckWindow = nullptr; // until first opened

@@ -267,6 +267,13 @@ void TForm_Main::createBottomLine(QWidget* client)
     lamp->setGeometry(322, top, 28, 12);
     auto* module = named(new QLabel(client), "Label2_statusbar1");
     module->setGeometry(360, top, 645, height);
+    auto* cancel = named(new QPushButton(client), "CancelCommandButton");
+    cancel->setGeometry(kClientSize.width() - 90, top - 4, 86, height + 4);
+    cancel->hide();
+    connect(cancel, &QPushButton::clicked, this, [this, cancel] {
+        cancelRequested = true;
+        cancel->setEnabled(false);
+    });
 }
 
 void TForm_Main::createTimers()

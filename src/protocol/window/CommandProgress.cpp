@@ -6,6 +6,7 @@
 #include "protocol/window/OffGuiThread.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace velinor {
 
@@ -49,8 +50,18 @@ void TForm_Main::runCommandStep(const std::function<void()>& step)
 {
     auto* status = control<QLabel>(QStringLiteral("Label2_statusbar1"));
     const QString shown = status->text();
-    runOffGuiThread(step);
+    runOffGuiThread(step, control<QPushButton>(QStringLiteral("CancelCommandButton")));
     status->setText(shown);
+}
+
+// Shown only while a device command runs: its click, or Esc, asks the workflow to stop at the
+// next point where it safely can.
+void TForm_Main::showCancelButton(bool shown)
+{
+    auto* button = control<QPushButton>(QStringLiteral("CancelCommandButton"));
+    button->setText(ownText(OwnText::kCancelCommand, Teksty.Nr_Jezyka));
+    button->setEnabled(shown);
+    button->setVisible(shown);
 }
 
 } // namespace velinor

@@ -1,10 +1,14 @@
-// Reading, writing and factory-resetting the connected module.
+// Reading, writing and factory-resetting the connected module: the core's workflows, run off the
+// window's thread, with the window's boxes for their questions and outcomes.
 #include "main/window/FormMain.h"
 
 #include "lang/window/MessageBoxFlags.h"
 #include "lang/CableCheckTexts.h"
 #include "lang/OwnTexts.h"
-#include "protocol/DeviceCommand.h"
+#include "lang/TextSlots.h"
+#include "protocol/ModuleWorkflow.h"
+#include "protocol/WorkflowTexts.h"
+#include "protocol/window/OffGuiThread.h"
 #include "settings/window/ModuleEditorPage.h"
 #include "settings/ModuleKinds.h"
 
@@ -19,24 +23,32 @@ namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
 
-OwnText heldText(HeldSettings held)
-{
-    switch (held) {
-    case HeldSettings::kNew:
-        return OwnText::kModuleHoldsNewSettings;
-    case HeldSettings::kOld:
-        return OwnText::kModuleHoldsOldSettings;
-    case HeldSettings::kOther:
-        break;
+// The window's answers, asked on its own thread while the workflow waits.
+class WindowQuestions : public WorkflowQuestions {
+public:
+    WindowQuestions(QObject* window, std::function<bool(int, int)> otherPanel,
+                    std::function<BasicDataBlock(int)> blockFor)
+        : window_(window), otherPanel_(std::move(otherPanel)), blockFor_(std::move(blockFor))
+    {
     }
-    return OwnText::kModuleHoldsOtherSettings;
-}
+    bool writeOtherPanel(int moduleCode, int chosenPanel) override
+    {
+        return onWindowThread(window_, [&] { return otherPanel_(moduleCode, chosenPanel); });
+    }
+    BasicDataBlock blockFor(int moduleCode)
+    {
+        return onWindowThread(window_, [&] { return blockFor_(moduleCode); });
+    }
 
-// What the read-back after an unacknowledged write found, as a line of its own; nothing when the
-// module did not answer it.
-QString heldLine(const std::optional<HeldSettings>& held, int language)
+private:
+    QObject* window_;
+    std::function<bool(int, int)> otherPanel_;
+    std::function<BasicDataBlock(int)> blockFor_;
+};
+
+int iconOf(const OutcomeLines& outcome)
 {
-    return held ? kBreak + ownText(heldText(*held), language) : QString();
+    return outcome.success ? kIconWarning : kIconError;
 }
 
 } // namespace
@@ -56,80 +68,62 @@ void TForm_Main::Button_Resetuj_CentraleClick()
     Resetuj_Centrale();
 }
 
-void TForm_Main::D1_Odczytaj_Modul(DeviceCommand& command, int wersja)
+void TForm_Main::D1_Odczytaj_Modul(const WorkflowOutcome& outcome)
 {
-    TransactionResult result = kNoValidReply;
-    runCommandStep([&] { result = command.readBlock(Dane_Podstawowe); });
-    switch (result) {
-    case kDone:
-        D1_Dane_Modulow_z_Tablicy_do_StringGridow(wersja);
-        break;
-    case kRefusedByModule:
-        MessageBox(Teksty.text(143) + QStringLiteral("  ") + kBreak + Teksty.text(136), QString(), kButtonsOk | kIconError);
-        break;
-    default:
-        MessageBox(Teksty.text(134) + kBreak + Teksty.text(136), QString(), kButtonsOk | kIconError);
-        break;
+    if (outcome.end == WorkflowEnd::kDone) {
+        Dane_Podstawowe = outcome.held;
+        D1_Dane_Modulow_z_Tablicy_do_StringGridow(outcome.moduleCode);
+        return;
     }
+    if (outcome.end == WorkflowEnd::kStopped) {
+        reportStopped(outcome);
+        return;
+    }
+    const OutcomeLines lines = readOutcomeLines(outcome, Teksty);
+    if (!lines.lines.isEmpty())
+        MessageBox(boxText(lines), QString(), kButtonsOk | iconOf(lines));
 }
 
 void TForm_Main::D1_Vantor_Odczytaj_ustawienia()
 {
-    runOnIdentifiedModule([this](DeviceCommand& command, int module) { D1_Odczytaj_Modul(command, module); });
+    const WorkflowOutcome outcome = runWorkflow([](ModuleWorkflow& workflow) { return workflow.read(); });
+    if (D1_Sprawdz_podpiete_urzadzenie(outcome))
+        D1_Odczytaj_Modul(outcome);
+    finishWorkflow();
 }
 
 void TForm_Main::D1_Vantor_Zapisz_ustawienia()
 {
-    // Identification shows the module's own panel; the one the user chose is taken before.
+    // The panel chosen on screen is the one asked about; the module's own is shown only after.
     const int panelOnScreen = Wybrany_Modul;
-    runOnIdentifiedModule([this, panelOnScreen](DeviceCommand& command, int module) {
-        writeIdentifiedModule(command, module, panelOnScreen);
-    });
+    WindowQuestions questions(
+        this, [this](int module, int panel) { return writingOtherPanelConfirmed(module, panel); },
+        [this](int module) {
+            D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(module);
+            return Dane_Podstawowe;
+        });
+    const WriteRequest request{[&questions](int module) { return questions.blockFor(module); }, panelOnScreen, true};
+    const WorkflowOutcome outcome =
+        runWorkflow([&](ModuleWorkflow& workflow) { return workflow.write(request, questions); });
+    if (outcome.end != WorkflowEnd::kDeclined && D1_Sprawdz_podpiete_urzadzenie(outcome))
+        reportWrite(outcome);
+    finishWorkflow();
 }
 
-// The frame of the read and the write: the window locked throughout, the cable checked and the
-// module identified first, and every path ending in endDeviceCommand. A close asked for meanwhile
-// comes after that.
-void TForm_Main::runOnIdentifiedModule(const std::function<void(DeviceCommand& command, int module)>& transfer)
+void TForm_Main::reportStopped(const WorkflowOutcome& outcome)
 {
-    D1_Blokada(true, true);
-    if (Kabel_Podlaczony != 1) {
-        MessageBox(noCableText(Teksty, cableDiagnosis), QString(), kButtonsOk | kIconWarning);
-    } else {
-        DeviceCommand command(link);
-        showProgressOf(command);
-        if (const int module = D1_Sprawdz_podpiete_urzadzenie(command); module == kModuleWithoutPanel)
-            reportNoSupportedModule(); // the editor has no panel to show it or to fill it from
-        else if (module != 0)
-            transfer(command, module);
-    }
-    endDeviceCommand();
-    if (std::exchange(closeAfterCommand, false))
-        close();
+    MessageBox(boxText(stoppedOutcomeLines(outcome, Teksty)), QString(), kButtonsOk | kIconWarning);
 }
 
-void TForm_Main::writeIdentifiedModule(DeviceCommand& command, int module, int panelOnScreen)
+void TForm_Main::reportWrite(const WorkflowOutcome& outcome)
 {
-    if (!moduleUsesPanel(module, panelOnScreen) && !writingOtherPanelConfirmed(module, panelOnScreen)) {
-        choosePanel(panelOnScreen); // the editor as the user left it
+    if (outcome.end == WorkflowEnd::kStopped) {
+        reportStopped(outcome);
         return;
     }
-    D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(module);
-    CheckedWrite checked;
-    runCommandStep([&] { checked = command.writeBlockChecked(Dane_Podstawowe, module); });
-    switch (checked.write.result) {
-    case kDone:
-        MessageBox(Teksty.text(144) + kBreak, QString(), kButtonsOk | kIconWarning);
-        break;
-    case kRefusedByModule:
-        MessageBox(Teksty.text(143) + QStringLiteral("  ") + kBreak + Teksty.text(145), QString(), kButtonsOk | kIconError);
-        break;
-    default:
-        MessageBox(Teksty.text(127) + kBreak + Teksty.text(128) + kBreak + Teksty.text(129)
-                       + heldLine(checked.held, Teksty.Nr_Jezyka),
-                   QString(), kButtonsOk | kIconError);
-        break;
-    }
+    const OutcomeLines lines = writeOutcomeLines(outcome, Teksty);
+    if (!lines.lines.isEmpty())
+        MessageBox(boxText(lines), QString(), kButtonsOk | iconOf(lines));
 }
 
 // A module of another kind than the panel chosen would get its own panel, which the user may
@@ -141,6 +135,38 @@ bool TForm_Main::writingOtherPanelConfirmed(int module, int panelOnScreen)
     const QString question = ownText(OwnText::kWriteOtherPanel, Teksty.Nr_Jezyka)
                                  .arg(QLatin1String(kind.name), panelName(panelOnScreen), panelName(kind.panel));
     return MessageBox(question, QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
+}
+
+// The frame of every device command: the window locked throughout, the cable as the monitor
+// last saw it, the workflow on its own thread with the cancel button shown. A close asked for
+// meanwhile comes after finishWorkflow.
+WorkflowOutcome TForm_Main::runWorkflow(const std::function<WorkflowOutcome(ModuleWorkflow& workflow)>& steps)
+{
+    D1_Blokada(true, true);
+    WorkflowOutcome outcome;
+    if (Kabel_Podlaczony != 1) {
+        outcome.end = WorkflowEnd::kNoCable;
+        return outcome;
+    }
+    DeviceCommand command(link);
+    showProgressOf(command);
+    cancelRequested = false;
+    link.setStopRequest([this] { return cancelRequested.load(); });
+    showCancelButton(true);
+    runCommandStep([&] {
+        ModuleWorkflow workflow(command, link, true);
+        outcome = steps(workflow);
+    });
+    showCancelButton(false);
+    link.setStopRequest({});
+    return outcome;
+}
+
+void TForm_Main::finishWorkflow()
+{
+    endDeviceCommand();
+    if (std::exchange(closeAfterCommand, false))
+        close();
 }
 
 // Every read and write ends here, whatever happened: link closed, waiting input dealt with
@@ -158,10 +184,17 @@ void TForm_Main::Resetuj_Centrale()
         MessageBox(noCableText(Teksty, cableDiagnosis), QString(), kButtonsOk | kIconWarning);
         return;
     }
-    if (MessageBox(Teksty.text(123) + kBreak + Teksty.text(124), QString(), kButtonsYesNo | kIconWarning) != kAnswerYes)
+    if (MessageBox(Teksty.text(TextSlot::kResetWarning) + kBreak + Teksty.text(TextSlot::kResetQuestion), QString(),
+                   kButtonsYesNo | kIconWarning)
+        != kAnswerYes)
         return;
-    // The module never answers a reset, and a cable gone since the last poll says nothing either.
-    DeviceCommand(link).resetToFactorySettings();
+    // The module never answers the reset itself; the identification before it shows one listens.
+    const WorkflowOutcome outcome = runWorkflow([](ModuleWorkflow& workflow) { return workflow.reset(); });
+    if (outcome.end == WorkflowEnd::kStopped)
+        reportStopped(outcome);
+    else if (outcome.end != WorkflowEnd::kDone)
+        D1_Sprawdz_podpiete_urzadzenie(outcome);
+    finishWorkflow();
 }
 
 } // namespace velinor
