@@ -25,8 +25,10 @@ private slots:
     void saveChangeAndReopenRestoresEverything();
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
-    void fileEndingEarlyKeepsWhatItLacks_data();
-    void fileEndingEarlyKeepsWhatItLacks();
+    void fileEndingEarlyAsksFirst_data();
+    void fileEndingEarlyAsksFirst();
+    void wholeOrLongerFileOpensWithoutAQuestion_data();
+    void wholeOrLongerFileOpensWithoutAQuestion();
     void moduleDescribedAfterReading_data();
     void moduleDescribedAfterReading();
     void fileThatCannotBeOpenedChangesNothing();
@@ -67,6 +69,12 @@ private slots:
     void captionShowsUnsavedChanges_data();
     void captionShowsUnsavedChanges();
     void refusedSaveKeepsTheStar();
+
+    // Unsaved edits
+    void unsavedEditsAreAskedAbout_data();
+    void unsavedEditsAreAskedAbout();
+    void saveQuestionInTheLanguage_data();
+    void saveQuestionInTheLanguage();
 
     // Saving beside files the user may not touch
     void savingInReadOnlyFolder_data();

@@ -5,6 +5,7 @@
 #include "MessageBoxLog.h"
 #include "PictureShown.h"
 
+#include "files/SettingsFileCodec.h"
 #include "info/window/TextWindowParts.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "lang/window/ProgramTitle.h"
@@ -653,8 +654,14 @@ private slots:
         MainWindowFixture start(iniWithLanguage(language));
         TForm_Main& form = start.form();
         form.show();
+        // Settings just opened from a file: nothing unsaved, so the plain question is asked.
+        const QString opened = QDir(start.folder()).filePath(QStringLiteral("klatka B.kesto"));
+        QFile file(opened);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodeSettingsFile({}, {QStringLiteral("klatka B"), {}}));
+        file.close();
+        QVERIFY(form.openSettingsFile(opened));
         auto* description = form.findChild<QLineEdit*>(QStringLiteral("Edit_Krotki_opis"));
-        description->setText(QStringLiteral("klatka B"));
 
         MessageBoxAnswer reply(static_cast<QMessageBox::StandardButton>(answer));
         if (throughMenu)
@@ -681,7 +688,8 @@ private slots:
         QTest::newRow("save settings as: Ctrl+Shift+S")
             << "Action_Plik_Zapisz_jako_ustawienia" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
         QTest::newRow("close: Ctrl+Q") << "Action_Plik_Zamknij" << QKeySequence(Qt::CTRL | Qt::Key_Q);
-        QTest::newRow("help window: F1") << "Action_Pomoc" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("manual: F1") << "ManualAction" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("keypad reference: Shift+F1") << "Action_Pomoc" << QKeySequence(Qt::SHIFT | Qt::Key_F1);
     }
 
     void commandsHaveTheirKeys()
@@ -697,6 +705,8 @@ private slots:
         QCOMPARE(triggered.count(), 1);
         if (action == QLatin1String("Action_Pomoc"))
             QCOMPARE(opened, "Form_Help");
+        if (action == QLatin1String("ManualAction"))
+            QVERIFY(form.findChild<QWidget*>(QStringLiteral("ManualWindow"))->isVisible());
     }
 
     void fileKeysDoNothingDuringADeviceCommand_data()

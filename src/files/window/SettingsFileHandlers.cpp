@@ -2,6 +2,7 @@
 #include "main/window/FormMain.h"
 
 #include "files/SettingsFileCodec.h"
+#include "files/SettingsFileQuestions.h"
 #include "files/SettingsFileStorage.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "lang/OwnTexts.h"
@@ -32,10 +33,12 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
         return false;
     }
 
-    auto* description = control<QLineEdit>(QStringLiteral("Edit_Krotki_opis"));
-    const DecodedSettingsFile decoded =
-        decodeSettingsFile({Kod_Urzadzenia, Wersja_Pliku}, fileStart.bytes, {description->text(), Dane_Podstawowe});
+    // What a short file lacks is empty: no description left over, every missing button off.
+    const DecodedSettingsFile decoded = decodeSettingsFile({Kod_Urzadzenia, Wersja_Pliku}, fileStart.bytes, {});
     switch (decoded.verdict) {
+    case SettingsFileVerdict::kNotSettingsFile:
+        MessageBox(notSettingsFileText(Nazwa_Pliku, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconWarning);
+        return false;
     case SettingsFileVerdict::kOtherDevice:
         MessageBox(Teksty.text(121), QString(), kButtonsOk | kIconWarning);
         return false;
@@ -45,13 +48,22 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
     case SettingsFileVerdict::kAccepted:
         break;
     }
+    const qsizetype size = fileStart.bytes.size();
+    if (endsEarly(size)
+        && MessageBox(shortSettingsFileQuestion(Nazwa_Pliku, size, Teksty.Nr_Jezyka), QString(),
+                      kButtonsYesNo | kIconWarning)
+               != kAnswerYes)
+        return false;
 
-    description->setText(decoded.content.description);
+    control<QLineEdit>(QStringLiteral("Edit_Krotki_opis"))->setText(decoded.content.description);
     Dane_Podstawowe = decoded.content.block;
     applyFileView(Dane_Podstawowe, callNumbers);
-    showFileInCaption();
-    Typ_Podpietego_Modulu = Dane_Podstawowe[kActivePanelByte];
-    describeModule(ownText(OwnText::kSettingsFileFor, Teksty.Nr_Jezyka)); // not the module on the cable
+    showCaption();
+    // A file too short to name its module kind says nothing about a module.
+    if (holdsModuleKind(size)) {
+        Typ_Podpietego_Modulu = Dane_Podstawowe[kActivePanelByte];
+        describeModule(ownText(OwnText::kSettingsFileFor, Teksty.Nr_Jezyka)); // not the module on the cable
+    }
     RadioGroup1Click();
     return true;
 }
