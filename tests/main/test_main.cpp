@@ -203,6 +203,7 @@ private slots:
     {
         MainWindowFixture start;
         TForm_Main& form = start.form();
+        form.fitToScreen(QRect(0, 0, 1920, 1040));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (const char* panel : {"GroupBox_deka", "GroupBox_nona", "GroupBox_duo", "GroupBox_hexa"})
@@ -270,9 +271,12 @@ private slots:
     {
         MainWindowFixture start;
         TForm_Main& form = start.form();
+        form.fitToScreen(QRect(0, 0, 1920, 1040)); // a screen that holds it; the test platform's is smaller
         QCOMPARE(form.windowTitle(), "Mod Velinor v1.2");
-        QWidget* client = form.centralWidget();
+        // Shown whole through the scroll area around it, on a screen that holds it.
+        QWidget* client = form.findChild<QWidget*>(QStringLiteral("client"));
         QCOMPARE(client->size(), QSize(1009, 678));
+        QCOMPARE(form.centralWidget()->size(), QSize(1009, 678));
         QCOMPARE(client->palette().color(QPalette::Window), QColor(212, 208, 200));
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -585,7 +589,7 @@ private slots:
         QCOMPARE(itemsOf("Opcje1", false), QStringList{"Reset_centrali"});
         QCOMPARE(itemsOf("Jezyk", false), (QStringList{"Jezyk1", "Jezyk4", "Jezyk2", "Jezyk0", "Jezyk3", "Jezyk5"}));
         QCOMPARE(itemsOf("Jezyk", true), (QStringList{"Jezyk1", "Jezyk2", "Jezyk0"}));
-        QCOMPARE(itemsOf("Info1", true), (QStringList{"OUSB1", "About1", "Sprwersj2"}));
+        QCOMPARE(itemsOf("Info1", true), (QStringList{"ManualAction", "OUSB1", "About1", "Sprwersj2"}));
         QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button_wlaczRTS"))->isVisible(), false);
         QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button_wlaczRTS"))->text(), "Włącz RTS");
         QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button_wylaczRTS"))->isVisible(), false);

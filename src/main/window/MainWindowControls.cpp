@@ -74,6 +74,7 @@ void TForm_Main::createControls()
     // shows part of it and scrolls.
     auto* scroller = named(new QScrollArea(this), "ClientScroller");
     scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus); // the keys belong to the controls; a focused one is scrolled to
     scroller->setWidget(client);
     setCentralWidget(scroller);
 

@@ -26,6 +26,7 @@ void TForm_Main::fitToScreen(const QRect& available)
     WindowPlace place = placeWindow(whole, available);
     if (!place.scrolls) {
         // No resizing, no maximise: the window keeps the size of its controls.
+        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
         move(place.frame.topLeft());
         return;
     }
