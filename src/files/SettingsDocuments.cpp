@@ -56,6 +56,7 @@ LoadedSettings loadSettings(const QString& path)
     if (loaded.format == SettingsFormat::kSettingsFile) {
         const DecodedSettingsFile decoded = decodeSettingsFile({}, start.bytes.left(kSettingsFileSize), {});
         switch (decoded.verdict) {
+        case SettingsFileVerdict::kNotSettingsFile:
         case SettingsFileVerdict::kOtherDevice:
             loaded.problem = SettingsLoadProblem::kOtherDevice;
             break;

@@ -49,6 +49,17 @@ bool headerValueIs(const QByteArray& fileStart, qsizetype offset, qint32 expecte
            && qFromLittleEndian<qint32>(fileStart.constData() + offset) == expected;
 }
 
+// Device codes are small numbers: a first value that is none (a text, a picture) tells a file
+// that was never a settings file from one made for another device.
+bool holdsDeviceCode(const QByteArray& fileStart)
+{
+    constexpr qint32 kLargestDeviceCode = 255;
+    if (fileStart.size() < kHeaderValueSize)
+        return false;
+    const qint32 value = qFromLittleEndian<qint32>(fileStart.constData());
+    return value > 0 && value <= kLargestDeviceCode;
+}
+
 } // namespace
 
 QByteArray encodeSettingsFile(const SettingsFileHeader& header, const SettingsFileContent& content)
@@ -62,6 +73,8 @@ QByteArray encodeSettingsFile(const SettingsFileHeader& header, const SettingsFi
 DecodedSettingsFile decodeSettingsFile(const SettingsFileHeader& header, const QByteArray& fileStart,
                                        const SettingsFileContent& current)
 {
+    if (!holdsDeviceCode(fileStart))
+        return {SettingsFileVerdict::kNotSettingsFile, current};
     if (!headerValueIs(fileStart, 0, header.deviceCode))
         return {SettingsFileVerdict::kOtherDevice, current};
     if (!headerValueIs(fileStart, kHeaderValueSize, header.formatVersion))
@@ -76,6 +89,16 @@ DecodedSettingsFile decodeSettingsFile(const SettingsFileHeader& header, const Q
     decoded.content.description = descriptionFrom(whole.mid(kDescriptionOffset, kDescriptionFieldSize));
     std::copy_n(whole.begin() + kBlockOffset, kBlockSize, decoded.content.block.begin());
     return decoded;
+}
+
+bool endsEarly(qsizetype fileSize)
+{
+    return fileSize < kSettingsFileSize;
+}
+
+bool holdsModuleKind(qsizetype fileSize)
+{
+    return fileSize > kBlockOffset + kActivePanelByte;
 }
 
 } // namespace velinor

@@ -29,7 +29,8 @@ QByteArray encodeSettingsFile(const SettingsFileHeader& header, const SettingsFi
 
 enum class SettingsFileVerdict {
     kAccepted,
-    kOtherDevice,  // the first value is missing or not the device code
+    kNotSettingsFile, // no device code at all in the first value: a text, a picture, an empty file
+    kOtherDevice,  // the first value is another device's code
     kOtherVersion, // the second value is missing or not the format version
 };
 
@@ -43,5 +44,10 @@ struct DecodedSettingsFile {
 // written, and the current block.
 DecodedSettingsFile decodeSettingsFile(const SettingsFileHeader& header, const QByteArray& fileStart,
                                        const SettingsFileContent& current);
+
+// Whether an accepted file of this size ends before a whole settings file does.
+bool endsEarly(qsizetype fileSize);
+// Whether a file of this size holds the byte that names its module kind.
+bool holdsModuleKind(qsizetype fileSize);
 
 } // namespace velinor

@@ -4,9 +4,9 @@
 
 namespace velinor {
 
-// The help window's texts, line by line: the keypad reference of the Domira-P door panel for
-// Polish users, and for every other language the single word that stands in for it.
+// The help window's texts, line by line: the keypad reference of the Domira-P door panel as the
+// maker wrote it in Polish, and the same in the language given (German, else English).
 QStringList keypadReferencePolish();
-QStringList keypadReferenceOtherLanguages();
+QStringList keypadReference(int language);
 
 } // namespace velinor

@@ -234,6 +234,31 @@ constexpr std::array kRows = {
                "Кабель Kesto-USB",
                "Kabel Kesto-USB",
                "Kábel Kesto-USB"},
+    OwnTextRow{OwnText::kSaveChangesToFile, "Zapisać zmiany w pliku %1?", "Save the changes to %1?",
+               "Die Änderungen an %1 speichern?"},
+    OwnTextRow{OwnText::kSaveChangesToNewSettings, "Zapisać zmiany w nowych ustawieniach?",
+               "Save the changes to the new settings?", "Die Änderungen an den neuen Einstellungen speichern?"},
+    OwnTextRow{OwnText::kSaveButton, "&Zapisz", "&Save", "&Speichern"},
+    OwnTextRow{OwnText::kDiscardButton, "&Nie zapisuj", "&Don't save", "&Nicht speichern"},
+    OwnTextRow{OwnText::kCancelButton, "&Anuluj", "&Cancel", "&Abbrechen"},
+    OwnTextRow{OwnText::kClosesAfterCommand, "Okno zamknie się po zakończeniu polecenia.",
+               "The window closes when the command ends.", "Das Fenster schließt sich, wenn der Befehl endet."},
+    OwnTextRow{OwnText::kNotSettingsFile,
+               "Plik %1 nie jest plikiem ustawień modułów i nie został otwarty.",
+               "The file %1 is not a settings file of the modules and has not been opened.",
+               "Die Datei %1 ist keine Einstellungsdatei der Module und wurde nicht geöffnet."},
+    OwnTextRow{OwnText::kShortSettingsFile,
+               "Plik %1 ma tylko %2 bajtów; cały plik ustawień ma %3. Przyciski, których w nim brak, będą "
+               "wyłączone („wył.”).\r\nOtworzyć go mimo to?",
+               "The file %1 has only %2 bytes; a whole settings file has %3. The buttons it lacks will be "
+               "\"off\".\r\nOpen it anyway?",
+               "Die Datei %1 hat nur %2 Bytes; eine vollständige Einstellungsdatei hat %3. Die fehlenden Tasten "
+               "werden „aus“ sein.\r\nTrotzdem öffnen?"},
+    OwnTextRow{OwnText::kManual, "Instrukcja programu", "Manual", "Handbuch"},
+    OwnTextRow{OwnText::kPrint, "&Drukuj…", "&Print…", "&Drucken…"},
+    OwnTextRow{OwnText::kFind, "Szukaj:", "Find:", "Suchen:"},
+    OwnTextRow{OwnText::kFindNext, "&Następne", "Find &next", "&Weitersuchen"},
+    OwnTextRow{OwnText::kClose, "Za&mknij", "&Close", "S&chließen"},
 };
 
 } // namespace

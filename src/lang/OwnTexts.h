@@ -54,6 +54,20 @@ enum class OwnText {
     kLampTip, // tool tip of the connection lamp: what its colours mean
     kVersion, // the about window's version line: %1 the version
     kUsbWindowCaption, // the caption of the USB-cable window
+    kSaveChangesToFile, // asked before unsaved edits would be dropped: %1 the file's name
+    kSaveChangesToNewSettings, // the same for settings that have no file yet
+    kSaveButton, // the buttons of that question, with their keys
+    kDiscardButton,
+    kCancelButton,
+    kClosesAfterCommand, // the status line after a close asked for while a device command runs
+    kNotSettingsFile, // a file that is not a settings file at all: %1 its path
+    kShortSettingsFile, // asked before opening a settings file that ends early: %1 its path, %2 its
+                        // size, %3 the size of a whole settings file
+    kManual, // the Info menu's item and the caption of the program's manual
+    kPrint, // the manual window's buttons, with their keys
+    kFind,
+    kFindNext,
+    kClose,
 };
 
 QString ownText(OwnText text, int Nr_Jezyka);

@@ -299,7 +299,7 @@ void FilesTest::failedWriteKeepsTheOldFile()
     }
 #endif
 
-    MessageBoxLog boxes(QMessageBox::Yes); // replacing the old file is confirmed
+    auto boxes = std::make_unique<MessageBoxLog>(QMessageBox::Yes); // replacing the old file is confirmed
     saveAs(form, target);
 #ifdef Q_OS_LINUX
     fullDisk.reset();
@@ -307,21 +307,25 @@ void FilesTest::failedWriteKeepsTheOldFile()
 #endif
     QFile::setPermissions(folder.filePath(QStringLiteral("site")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    QVERIFY(!boxes.boxes.isEmpty());
-    const MessageBoxLog::Shown error = boxes.boxes.last();
+    QVERIFY(!boxes->boxes.isEmpty());
+    const MessageBoxLog::Shown error = boxes->boxes.last();
+    boxes.reset();
     QCOMPARE(error.icon, QMessageBox::Critical);
     QVERIFY2(error.text.startsWith(QStringLiteral("Cannot ")) && error.text.contains(QLatin1Char('"') + QDir::toNativeSeparators(target) + QLatin1Char('"')),
              qPrintable(error.text));
     QVERIFY2(!error.text.endsWith(QStringLiteral("\". ")), qPrintable(error.text)); // the system's reason follows
     QCOMPARE(contentOf(old), oldContent);
     QCOMPARE(QDir(folder.filePath(QStringLiteral("site"))).entryList(QDir::Files), QStringList{QStringLiteral("old.velinor")});
-    // The name is taken, the caption still shows the file last written.
-    QCOMPARE(form.Nazwa_Pliku, target);
+    // The current file stays the one last written: the caption, a later save and the sheet name it.
+    QCOMPARE(form.Nazwa_Pliku, old);
     QCOMPARE(form.windowTitle(), before.caption);
     EditorState after = stateOf(form);
-    after.fileName = before.fileName;
     after.block = before.block;
     QVERIFY(after == before);
+    MessageBoxAnswer overwrite(QMessageBox::No);
+    form.findChild<QAction*>(QStringLiteral("Action_Plik_Zapisz_ustawienia"))->trigger();
+    QVERIFY(overwrite.seen);
+    QCOMPARE(overwrite.text, form.texts().text(120) + QStringLiteral("old.velinor?"));
 }
 
 void FilesTest::saveAsOverAnExistingFileAsksFirst_data()

@@ -311,7 +311,9 @@ void FilesTest::captionShowsUnsavedChanges()
     QCOMPARE(form.windowTitle(), captionFor(QStringLiteral("site.kesto")));
     descriptionBox(form)->setText(QStringLiteral("again"));
     QVERIFY(form.isWindowModified());
+    MessageBoxAnswer discard(QMessageBox::Discard);
     openThroughDialog(form, path);
+    QVERIFY(discard.seen);
     QVERIFY(!form.isWindowModified());
     QCOMPARE(form.windowTitle(), captionFor(QStringLiteral("site.kesto")));
 }

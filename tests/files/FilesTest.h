@@ -29,8 +29,10 @@ private slots:
     void saveChangeAndReopenRestoresEverything();
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
-    void fileEndingEarlyKeepsWhatItLacks_data();
-    void fileEndingEarlyKeepsWhatItLacks();
+    void fileEndingEarlyAsksFirst_data();
+    void fileEndingEarlyAsksFirst();
+    void wholeOrLongerFileOpensWithoutAQuestion_data();
+    void wholeOrLongerFileOpensWithoutAQuestion();
     void moduleDescribedAfterReading_data();
     void moduleDescribedAfterReading();
     void fileThatCannotBeOpenedChangesNothing();
@@ -71,6 +73,12 @@ private slots:
     void captionShowsUnsavedChanges_data();
     void captionShowsUnsavedChanges();
     void refusedSaveKeepsTheStar();
+
+    // Unsaved edits
+    void unsavedEditsAreAskedAbout_data();
+    void unsavedEditsAreAskedAbout();
+    void saveQuestionInTheLanguage_data();
+    void saveQuestionInTheLanguage();
 
     // Saving beside files the user may not touch
     void savingInReadOnlyFolder_data();

@@ -5,6 +5,7 @@
 #include "FileDialogUse.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxAnswer.h"
+#include "MessageBoxLog.h"
 
 #include "files/SettingsFileCodec.h"
 #include "lang/window/ProgramTitle.h"
@@ -122,7 +123,9 @@ void FilesTest::saveChangeAndReopenRestoresEverything()
         form.findChild<QAction*>(QStringLiteral("Action_Plik_Nowe_ustawienia"))->trigger();
     }
     setEditor(form, kDefaults, activePanel == 2 ? 10 : 2, QStringLiteral("other"));
+    MessageBoxAnswer discard(QMessageBox::Discard); // the other set is let go
     open(form, path);
+    QVERIFY(discard.seen);
 
     EditorState reopened = stateOf(form);
     QCOMPARE(reopened.panels, saved.panels);
@@ -137,12 +140,17 @@ void FilesTest::saveChangeAndReopenRestoresEverything()
 
 void FilesTest::refusedFileChangesNothing_data()
 {
+    // The slot of the warning, or 0 for our own text that names a file that is no settings file.
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("slot");
     QTest::newRow("device code 11") << withByte(kGolden, 0, 11) << 121;
-    QTest::newRow("device code 10 in the wrong byte order") << withByte(withByte(kGolden, 0, 0), 3, 10) << 121;
-    QTest::newRow("empty file") << QByteArray() << 121;
-    QTest::newRow("three bytes") << kGolden.left(3) << 121;
+    QTest::newRow("device code 2, whatever follows") << QByteArray::fromHex("02000000") << 121;
+    QTest::newRow("device code 10 in the wrong byte order: no settings file")
+        << withByte(withByte(kGolden, 0, 0), 3, 10) << 0;
+    QTest::newRow("empty file: no settings file") << QByteArray() << 0;
+    QTest::newRow("three bytes: no settings file") << kGolden.left(3) << 0;
+    QTest::newRow("a text file") << QByteArray("Klatka A, lokale 1-10\n") << 0;
+    QTest::newRow("a PNG picture renamed") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << 0;
     QTest::newRow("version 24") << withByte(kGolden, 4, 24) << 174;
     QTest::newRow("version missing") << kGolden.left(4) << 174;
     QTest::newRow("version cut short") << kGolden.left(7) << 174;
@@ -165,7 +173,9 @@ void FilesTest::refusedFileChangesNothing()
     open(form, refused);
 
     QVERIFY(warning.seen);
-    QCOMPARE(warning.text, form.texts().text(slot));
+    QCOMPARE(warning.text, slot ? form.texts().text(slot)
+                                : QStringLiteral("The file %1 is not a settings file of the modules and has not been opened.")
+                                      .arg(QDir::toNativeSeparators(refused)));
     QCOMPARE(warning.icon, QMessageBox::Warning);
     QCOMPARE(warning.title, Tytul_programu);
     QVERIFY(stateOf(form) == before);
@@ -180,42 +190,78 @@ void FilesTest::refusedFileChangesNothing()
     QCOMPARE(contentOf(refused), content);
 }
 
-void FilesTest::fileEndingEarlyKeepsWhatItLacks_data()
+void FilesTest::fileEndingEarlyAsksFirst_data()
 {
     QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("yes");
     QTest::addColumn<QString>("description");
     QTest::addColumn<int>("blockBytesFromFile");
-    QTest::newRow("header only") << 8 << "current" << 0;
-    QTest::newRow("length byte only: the current text and its zeros") << 9 << "current" << 0;
-    QTest::newRow("cut inside the text: the current text fills in") << 12 << "Zażrent" << 0;
-    QTest::newRow("cut inside the block") << 59 + 25 << "Zażółć gęślą jaźń" << 25;
-    QTest::newRow("whole file") << 126 << "Zażółć gęślą jaźń" << 67;
-    QTest::newRow("longer file: the rest is ignored") << 200 << "Zażółć gęślą jaźń" << 67;
+    QTest::newRow("header only, answered No: nothing changes") << 8 << false << "" << 0;
+    QTest::newRow("header only: no description, every button off") << 8 << true << "" << 0;
+    QTest::newRow("cut inside the text: the text it holds") << 12 << true << "Zaż" << 0;
+    QTest::newRow("20 bytes, answered No: nothing changes") << 20 << false << "" << 0;
+    QTest::newRow("cut inside the block: the rest off") << 59 + 25 << true << "Zażółć gęślą jaźń" << 25;
+    QTest::newRow("one byte short") << 125 << true << "Zażółć gęślą jaźń" << 66;
 }
 
-void FilesTest::fileEndingEarlyKeepsWhatItLacks()
+void FilesTest::fileEndingEarlyAsksFirst()
 {
     QFETCH(int, length);
+    QFETCH(bool, yes);
     QFETCH(QString, description);
     QFETCH(int, blockBytesFromFile);
     MainWindowFixture fixture;
     TForm_Main& form = fixture.form();
     form.Dane_Podstawowe.fill(0x5A);
-    descriptionBox(form)->setText(QStringLiteral("current"));
-    const QByteArray content = (kGolden + QByteArray(74, '\x42')).left(length);
+    const EditorState before = stateOf(form);
     const QString path = QDir(fixture.folder()).filePath(QStringLiteral("short.velinor"));
-    QVERIFY(writeFile(path, content));
+    QVERIFY(writeFile(path, kGolden.left(length)));
+
+    MessageBoxLog boxes(yes ? QMessageBox::Yes : QMessageBox::No);
+    open(form, path);
+
+    // Asked, naming the file and its size; a file too short to name a module says nothing more.
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.first().text,
+             QStringLiteral("The file %1 has only %2 bytes; a whole settings file has 126. The buttons it lacks will be "
+                            "\"off\".\r\nOpen it anyway?")
+                 .arg(QDir::toNativeSeparators(path))
+                 .arg(length));
+    QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
+    if (!yes) {
+        QVERIFY(stateOf(form) == before);
+        return;
+    }
+    QCOMPARE(descriptionBox(form)->text(), description);
+    for (int byte = 0; byte < kBlockSize; ++byte) {
+        const std::uint8_t expected = byte < blockBytesFromFile ? std::uint8_t(kGolden[59 + byte]) : 0;
+        QVERIFY2(form.Dane_Podstawowe[byte] == expected, qPrintable(QStringLiteral("block byte %1").arg(byte)));
+    }
+    QCOMPARE(form.windowTitle(), captionFor(QStringLiteral("short.velinor")));
+}
+
+void FilesTest::wholeOrLongerFileOpensWithoutAQuestion_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("whole file") << 126;
+    QTest::newRow("longer file: the rest is ignored") << 200;
+}
+
+void FilesTest::wholeOrLongerFileOpensWithoutAQuestion()
+{
+    QFETCH(int, length);
+    MainWindowFixture fixture;
+    TForm_Main& form = fixture.form();
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("whole.velinor"));
+    QVERIFY(writeFile(path, (kGolden + QByteArray(74, '\x42')).left(length)));
 
     MessageBoxAnswer unexpected(QMessageBox::Ok);
     open(form, path);
 
-    QVERIFY(!unexpected.seen); // the file is accepted, and names no module that needs a warning
-    QCOMPARE(descriptionBox(form)->text(), description);
-    for (int byte = 0; byte < kBlockSize; ++byte) {
-        const std::uint8_t expected = byte < blockBytesFromFile ? std::uint8_t(kGolden[59 + byte]) : 0x5A;
-        QVERIFY2(form.Dane_Podstawowe[byte] == expected, qPrintable(QStringLiteral("block byte %1").arg(byte)));
-    }
-    QCOMPARE(form.windowTitle(), captionFor(QStringLiteral("short.velinor")));
+    QVERIFY(!unexpected.seen);
+    QCOMPARE(descriptionBox(form)->text(), QStringLiteral("Zażółć gęślą jaźń"));
+    for (int byte = 0; byte < kBlockSize; ++byte)
+        QCOMPARE(form.Dane_Podstawowe[byte], std::uint8_t(kGolden[59 + byte]));
 }
 
 void FilesTest::moduleDescribedAfterReading_data()

@@ -9,6 +9,8 @@
 #include "files/InstallationSheet.h"
 #include "lang/TextTable.h"
 
+#include "main/Mnemonics.h"
+
 #include <QtTest>
 #include <QAction>
 #include <QMenu>
@@ -252,7 +254,8 @@ void FilesTest::sheetItemsInTheFileMenu()
     for (const char* name : {"PrintSheetAction", "SheetPdfAction"}) {
         auto* item = fixture.form().findChild<QAction*>(QLatin1String(name));
         QVERIFY(fileMenu.contains(item));
-        shown.append(item->text());
+        shown.append(withoutMnemonic(item->text())); // each with its Alt key
+        QVERIFY(!QKeySequence::mnemonic(item->text()).isEmpty());
     }
     QCOMPARE(shown, items);
 }

@@ -45,6 +45,15 @@ private slots:
     void usbInstructionsNameTheInstallers_data();
     void usbInstructionsNameTheInstallers();
 
+    // The manual and the keypad reference
+    void manualInTheLanguageWithTheMenusAsHeadings_data();
+    void manualInTheLanguageWithTheMenusAsHeadings();
+    void manualOpensByF1AndTheMenu();
+    void manualSearchFindsAndStartsAgainFromTheTop_data();
+    void manualSearchFindsAndStartsAgainFromTheTop();
+    void keypadReferenceInEveryLanguage_data();
+    void keypadReferenceInEveryLanguage();
+
     // Printing
     void printingPrintsTheMemoOfTheLanguage_data();
     void printingPrintsTheMemoOfTheLanguage();

@@ -232,11 +232,10 @@ void InfoTest::helpTextIsTheKeypadReference()
     }
     QCOMPARE(line, lines.size());
     QCOMPARE(lines[4], "P1 ZMIANA KODU OTWIERANIA (INDYWIDUALNEGO, ADMINISTRATORA)");
-    QCOMPARE(keypadReferenceOtherLanguages(), (QStringList{"Function", ""}));
+    QCOMPARE(keypadReference(kPolish), lines);
 
     InfoWindowsFixture start(kPolish);
     QCOMPARE(start.control<QPlainTextEdit>("Form_Help", "Memo1")->toPlainText(), lines.join('\n'));
-    QCOMPARE(start.control<QPlainTextEdit>("Form_Help", "Memo2")->toPlainText(), "Function\n");
     QCOMPARE(start.control<QLabel>("Form_Help", "Label2")->text(), "Instrukcja:");
     QCOMPARE(start.control<QLabel>("Form_Help", "Label15")->text(), "https://serwis.maker.example/logowanie");
 }
@@ -285,8 +284,10 @@ void InfoTest::printingPrintsTheMemoOfTheLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("printed"); // the words on paper
 
-    QTest::newRow("help in english: one word") << "Form_Help" << int(kEnglish) << QStringList{"Function"};
-    QTest::newRow("help in russian") << "Form_Help" << int(kRussian) << QStringList{"Function"};
+    QTest::newRow("help in english") << "Form_Help" << int(kEnglish) << wordsOf(keypadReference(kEnglish).join('\n'));
+    QTest::newRow("help in german") << "Form_Help" << int(kGerman) << wordsOf(keypadReference(kGerman).join('\n'));
+    QTest::newRow("help in russian: the english") << "Form_Help" << int(kRussian)
+                                                 << wordsOf(keypadReference(kEnglish).join('\n'));
     QTest::newRow("help in polish") << "Form_Help" << int(kPolish) << wordsOf(keypadReferencePolish().join('\n'));
     QTest::newRow("usb in polish") << "O_USB" << int(kPolish) << wordsOf(usbCableInstructionsPolish().join('\n'));
     QTest::newRow("usb in german") << "O_USB" << int(kGerman) << wordsOf(usbCableInstructionsEnglish().join('\n'));

@@ -5,6 +5,8 @@
 #include "MessageBoxAnswer.h"
 #include "MessageBoxLog.h"
 
+#include "main/Mnemonics.h"
+
 #include <QtTest>
 #include <QAbstractButton>
 #include <QAction>
@@ -18,8 +20,15 @@ using namespace velinor;
 
 namespace {
 
-// What a control shows as its caption, whatever kind it is.
+QString shownCaptionOf(const QObject* control);
+
+// What a control shows as its caption, whatever kind it is, without its Alt key's mark.
 QString captionOf(const QObject* control)
+{
+    return withoutMnemonic(shownCaptionOf(control));
+}
+
+QString shownCaptionOf(const QObject* control)
 {
     if (auto* label = qobject_cast<const QLabel*>(control))
         return label->text();

@@ -5,6 +5,7 @@
 #include "MessageBoxLog.h"
 #include "PictureShown.h"
 
+#include "files/SettingsFileCodec.h"
 #include "info/window/TextWindowParts.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "lang/window/ProgramTitle.h"
@@ -202,6 +203,7 @@ private slots:
     {
         MainWindowFixture start;
         TForm_Main& form = start.form();
+        form.fitToScreen(QRect(0, 0, 1920, 1040));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (const char* panel : {"GroupBox_deka", "GroupBox_nona", "GroupBox_duo", "GroupBox_hexa"})
@@ -269,9 +271,12 @@ private slots:
     {
         MainWindowFixture start;
         TForm_Main& form = start.form();
+        form.fitToScreen(QRect(0, 0, 1920, 1040)); // a screen that holds it; the test platform's is smaller
         QCOMPARE(form.windowTitle(), "Mod Velinor v1.2");
-        QWidget* client = form.centralWidget();
+        // Shown whole through the scroll area around it, on a screen that holds it.
+        QWidget* client = form.findChild<QWidget*>(QStringLiteral("client"));
         QCOMPARE(client->size(), QSize(1009, 678));
+        QCOMPARE(form.centralWidget()->size(), QSize(1009, 678));
         QCOMPARE(client->palette().color(QPalette::Window), QColor(212, 208, 200));
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -597,7 +602,7 @@ private slots:
         QCOMPARE(itemsOf("Opcje1", false), QStringList{"Reset_centrali"});
         QCOMPARE(itemsOf("Jezyk", false), (QStringList{"Jezyk1", "Jezyk4", "Jezyk2", "Jezyk0", "Jezyk3", "Jezyk5"}));
         QCOMPARE(itemsOf("Jezyk", true), (QStringList{"Jezyk1", "Jezyk4", "Jezyk2", "Jezyk0", "Jezyk3", "Jezyk5"}));
-        QCOMPARE(itemsOf("Info1", true), (QStringList{"OUSB1", "CableCheckAction", "About1", "Sprwersj2"}));
+        QCOMPARE(itemsOf("Info1", true), (QStringList{"ManualAction", "OUSB1", "CableCheckAction", "About1", "Sprwersj2"}));
         QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button_wlaczRTS"))->isVisible(), false);
         QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button_wlaczRTS"))->text(), "Włącz RTS");
         QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Button_wylaczRTS"))->isVisible(), false);
@@ -672,8 +677,14 @@ private slots:
         MainWindowFixture start(iniWithLanguage(language));
         TForm_Main& form = start.form();
         form.show();
+        // Settings just opened from a file: nothing unsaved, so the plain question is asked.
+        const QString opened = QDir(start.folder()).filePath(QStringLiteral("klatka B.kesto"));
+        QFile file(opened);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodeSettingsFile({}, {QStringLiteral("klatka B"), {}}));
+        file.close();
+        QVERIFY(form.openSettingsFile(opened));
         auto* description = form.findChild<QLineEdit*>(QStringLiteral("Edit_Krotki_opis"));
-        description->setText(QStringLiteral("klatka B"));
 
         MessageBoxAnswer reply(static_cast<QMessageBox::StandardButton>(answer));
         if (throughMenu)
@@ -700,7 +711,8 @@ private slots:
         QTest::newRow("save settings as: Ctrl+Shift+S")
             << "Action_Plik_Zapisz_jako_ustawienia" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
         QTest::newRow("close: Ctrl+Q") << "Action_Plik_Zamknij" << QKeySequence(Qt::CTRL | Qt::Key_Q);
-        QTest::newRow("help window: F1") << "Action_Pomoc" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("manual: F1") << "ManualAction" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("keypad reference: Shift+F1") << "Action_Pomoc" << QKeySequence(Qt::SHIFT | Qt::Key_F1);
     }
 
     void commandsHaveTheirKeys()
@@ -716,6 +728,8 @@ private slots:
         QCOMPARE(triggered.count(), 1);
         if (action == QLatin1String("Action_Pomoc"))
             QCOMPARE(opened, "Form_Help");
+        if (action == QLatin1String("ManualAction"))
+            QVERIFY(form.findChild<QWidget*>(QStringLiteral("ManualWindow"))->isVisible());
     }
 
     void fileKeysDoNothingDuringADeviceCommand_data()

@@ -110,13 +110,16 @@ void ProtocolTest::closingDuringACommandWaitsForItsEnd()
     playModule(QStringLiteral("silent"));
     MessageBoxLog boxes(QMessageBox::Yes);
     QString statusAtClose;
+    QString closingTold;
     QTimer::singleShot(200, &form, [&] {
         statusAtClose = statusLabel(form)->text();
         form.close();
+        closingTold = form.findChild<QLabel*>(QStringLiteral("Label_statusbar1"))->text();
     });
     form.D1_Vantor_Odczytaj_ustawienia();
 
     QCOMPARE(statusAtClose, ownText(OwnText::kIdentifyingModule, form.texts().Nr_Jezyka));
+    QCOMPARE(closingTold, ownText(OwnText::kClosesAfterCommand, form.texts().Nr_Jezyka));
     QCOMPARE(boxes.texts(), (QStringList{boxText(form.texts(), QStringLiteral("131||142")), window.text(152)}));
     QVERIFY(!form.isVisible());
     QCOMPARE(kesto_sim_open_handles(), 0);

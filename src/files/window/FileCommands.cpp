@@ -17,17 +17,11 @@ constexpr QLatin1String kCaptionSeparator("  ::  ");
 
 } // namespace
 
-void TForm_Main::showFileInCaption()
-{
-    fileInCaption = Nazwa_Pliku;
-    showCaption();
-}
-
 void TForm_Main::showCaption()
 {
-    const QString caption = fileInCaption.isEmpty()
+    const QString caption = Nazwa_Pliku.isEmpty()
                                 ? Tytul_programu
-                                : Tytul_programu + kCaptionSeparator + QFileInfo(fileInCaption).fileName();
+                                : Tytul_programu + kCaptionSeparator + QFileInfo(Nazwa_Pliku).fileName();
     setWindowTitle(isWindowModified() ? caption + QLatin1Char('*') : caption);
 }
 
@@ -39,10 +33,14 @@ bool TForm_Main::overwriteConfirmed(const QString& path)
 
 void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
 {
-    if (MessageBox(Teksty.text(153), QString(), kButtonsYesNo | kIconQuestion) != kAnswerYes)
+    // Unsaved edits get the save question instead of the plain one.
+    const bool confirmed = isWindowModified()
+                               ? unsavedChangesSettled()
+                               : MessageBox(Teksty.text(153), QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
+    if (!confirmed)
         return;
     Nazwa_Pliku.clear();
-    showFileInCaption();
+    showCaption();
     D1_Wyczysc_Zakladki();
     setUnsavedChanges(false); // the editor's defaults: nothing there to lose
 }
@@ -56,6 +54,8 @@ void TForm_Main::Action_Plik_Otworz_ustawieniaExecute()
 
 bool TForm_Main::openSettingsFile(const QString& path)
 {
+    if (!unsavedChangesSettled())
+        return false;
     // The file becomes the current one only once it has been accepted: a later save must never
     // offer to overwrite a file that was refused.
     const QString current = std::exchange(Nazwa_Pliku, path);
@@ -82,11 +82,18 @@ void TForm_Main::openFileGivenAtStart()
 
 void TForm_Main::Action_Plik_Zapisz_ustawieniaExecute()
 {
+    saveSettings(OverwriteQuestion::kAsk);
+}
+
+void TForm_Main::saveSettings(OverwriteQuestion overwrite)
+{
     if (Nazwa_Pliku.isEmpty()) {
         Action_Plik_Zapisz_jako_ustawienia->trigger();
         return;
     }
-    if (overwriteConfirmed(Nazwa_Pliku) && Zapis_danych_podstawowych_do_pliku()) {
+    if (overwrite == OverwriteQuestion::kAsk && !overwriteConfirmed(Nazwa_Pliku))
+        return;
+    if (Zapis_danych_podstawowych_do_pliku()) {
         setUnsavedChanges(false);
         keepRecentFile(Nazwa_Pliku);
     }
@@ -97,13 +104,15 @@ void TForm_Main::Action_Plik_Zapisz_jako_ustawieniaExecute()
     const QString chosen = saveDialog()->chooseFile();
     if (chosen.isEmpty() || (QFileInfo::exists(chosen) && !overwriteConfirmed(chosen)))
         return;
-    // The name is taken before writing, and kept when the write fails.
-    Nazwa_Pliku = chosen;
-    if (Zapis_danych_podstawowych_do_pliku()) {
-        showFileInCaption();
-        setUnsavedChanges(false);
-        keepRecentFile(chosen);
+    // The file written is the current one only once it has been written: after a failure the
+    // caption, a later save and the sheet go on naming the file that holds the settings.
+    const QString current = std::exchange(Nazwa_Pliku, chosen);
+    if (!Zapis_danych_podstawowych_do_pliku()) {
+        Nazwa_Pliku = current;
+        return;
     }
+    setUnsavedChanges(false); // shows the new name in the caption
+    keepRecentFile(chosen);
 }
 
 void TForm_Main::Action_Plik_ZamknijExecute()

@@ -3,6 +3,7 @@
 
 #include "files/SettingsDocuments.h"
 #include "files/SettingsFileCodec.h"
+#include "files/SettingsFileQuestions.h"
 #include "files/SettingsFileStorage.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "lang/OwnTexts.h"
@@ -38,12 +39,14 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
         return false;
     }
 
-    auto* description = control<QLineEdit>(QStringLiteral("Edit_Krotki_opis"));
     if (formatOfContent(fileStart.bytes) != SettingsFormat::kSettingsFile)
         return openTextSettings();
-    const DecodedSettingsFile decoded =
-        decodeSettingsFile({Kod_Urzadzenia, Wersja_Pliku}, fileStart.bytes, {description->text(), Dane_Podstawowe});
+    // What a short file lacks is empty: no description left over, every missing button off.
+    const DecodedSettingsFile decoded = decodeSettingsFile({Kod_Urzadzenia, Wersja_Pliku}, fileStart.bytes, {});
     switch (decoded.verdict) {
+    case SettingsFileVerdict::kNotSettingsFile:
+        MessageBox(notSettingsFileText(Nazwa_Pliku, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconWarning);
+        return false;
     case SettingsFileVerdict::kOtherDevice:
         MessageBox(Teksty.text(TextSlot::kFileForOtherDevice), QString(), kButtonsOk | kIconWarning);
         return false;
@@ -53,8 +56,15 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
     case SettingsFileVerdict::kAccepted:
         break;
     }
+    const qsizetype size = fileStart.bytes.size();
+    if (endsEarly(size)
+        && MessageBox(shortSettingsFileQuestion(Nazwa_Pliku, size, Teksty.Nr_Jezyka), QString(),
+                      kButtonsYesNo | kIconWarning)
+               != kAnswerYes)
+        return false;
 
-    showOpenedSettings(decoded.content);
+    // A file too short to name its module kind says nothing about a module.
+    showOpenedSettings(decoded.content, holdsModuleKind(size));
     return true;
 }
 
@@ -70,18 +80,20 @@ bool TForm_Main::openTextSettings()
         MessageBox(ownText(OwnText::kNoSettingsInFile, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconWarning);
         return false;
     }
-    showOpenedSettings(loaded.content);
+    showOpenedSettings(loaded.content, true);
     return true;
 }
 
-void TForm_Main::showOpenedSettings(const SettingsFileContent& content)
+void TForm_Main::showOpenedSettings(const SettingsFileContent& content, bool namesModule)
 {
     control<QLineEdit>(QStringLiteral("Edit_Krotki_opis"))->setText(content.description);
     Dane_Podstawowe = content.block;
     applyFileView(Dane_Podstawowe, callNumbers);
-    showFileInCaption();
-    Typ_Podpietego_Modulu = Dane_Podstawowe[kActivePanelByte];
-    describeModule(ownText(OwnText::kSettingsFileFor, Teksty.Nr_Jezyka)); // not the module on the cable
+    showCaption();
+    if (namesModule) {
+        Typ_Podpietego_Modulu = Dane_Podstawowe[kActivePanelByte];
+        describeModule(ownText(OwnText::kSettingsFileFor, Teksty.Nr_Jezyka)); // not the module on the cable
+    }
     RadioGroup1Click();
 }
 

@@ -2,6 +2,8 @@
 // opened from a file, or set back by New.
 #include "main/window/FormMain.h"
 
+#include "files/SettingsFileQuestions.h"
+#include "lang/window/MessageBoxFlags.h"
 #include "settings/window/ModuleEditorPage.h"
 #include "settings/ModuleKinds.h"
 
@@ -26,6 +28,24 @@ void TForm_Main::setUnsavedChanges(bool unsaved)
     // windowTitle(); the caption writes the star itself.
     setAttribute(Qt::WA_WindowModified, unsaved);
     showCaption();
+}
+
+bool TForm_Main::unsavedChangesSettled()
+{
+    if (!isWindowModified())
+        return true;
+    switch (MessageBox(saveChangesQuestion(Nazwa_Pliku, Teksty.Nr_Jezyka), QString(),
+                       kButtonsSaveDiscardCancel | kIconQuestion)) {
+    case kAnswerYes:
+        // The answer named the file: it is written without the overwrite question. Settings
+        // without a file go through the save dialog.
+        saveSettings(OverwriteQuestion::kAlreadyAnswered);
+        return !isWindowModified();
+    case kAnswerNo:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace velinor

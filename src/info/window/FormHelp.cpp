@@ -48,7 +48,7 @@ TForm_Help::TForm_Help(QWidget* owner, const TextTable& Teksty, const QString& A
     setFixedSize(kClientSize);
 
     Memo1 = memo("Memo1", keypadReferencePolish(), this);
-    Memo2 = memo("Memo2", keypadReferenceOtherLanguages(), this);
+    Memo2 = memo("Memo2", keypadReference(Teksty.Nr_Jezyka), this);
 
     auto* Label2 = new QLabel(QStringLiteral("Instrukcja:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -79,6 +79,8 @@ void TForm_Help::Formshow()
 {
     Memo1->setVisible(Teksty.Nr_Jezyka == kPolish);
     Memo2->setVisible(Teksty.Nr_Jezyka != kPolish);
+    // The other languages share the second memo: it takes the reference of the language now on.
+    Memo2->setPlainText(keypadReference(Teksty.Nr_Jezyka).join(QLatin1Char('\n')));
 }
 
 void TForm_Help::Button1Click()

@@ -6,6 +6,7 @@
 #include "info/window/FormPanelEdycji.h"
 #include "info/window/FormUsb.h"
 #include "info/window/InformationWindows.h"
+#include "info/window/ManualWindow.h"
 #include "info/VersionCheck.h"
 
 #include <QGroupBox>
@@ -29,6 +30,20 @@ T* TForm_Main::informationWindow(const QString& name)
     if (!findChild<TAbout*>(QStringLiteral("About"), Qt::FindDirectChildrenOnly))
         createInformationWindows(this, Teksty, makerAddresses());
     return control<T>(name);
+}
+
+// The manual is made at its first use, and shows the language now on at every opening.
+void TForm_Main::ManualActionExecute()
+{
+    auto* manual = findChild<ManualWindow*>(QStringLiteral("ManualWindow"), Qt::FindDirectChildrenOnly);
+    if (!manual) {
+        manual = new ManualWindow(this, Teksty);
+        centreOn(manual, this);
+    }
+    manual->showLanguage();
+    manual->show();
+    manual->raise();
+    manual->activateWindow();
 }
 
 void TForm_Main::OUSB1Click()

@@ -35,6 +35,7 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
     Jezyk->setTitle(slot(20));
     for (int language = 0; language < kLanguageCount; ++language)
         languageItem(language)->setText(slot(21 + language));
+    control<QAction>(QStringLiteral("ManualAction"))->setText(ownText(OwnText::kManual, Teksty.Nr_Jezyka));
     control<QAction>(QStringLiteral("OUSB1"))->setText(slot(27));
     control<QAction>(QStringLiteral("Dodatkowe1"))->setText(slot(28));
     control<QAction>(QStringLiteral("About1"))->setText(slot(29));
@@ -76,6 +77,7 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
     label(QStringLiteral("Label_w_zaznaczonym"))->setText(slot(177));
     RecentFilesMenu->setTitle(ownText(OwnText::kRecentFiles, Teksty.Nr_Jezyka));
     showToolTips();
+    giveKeys();
 }
 
 // Only the dialogs made so far: the others are captioned when they are made.

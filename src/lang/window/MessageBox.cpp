@@ -1,6 +1,7 @@
 #include "main/window/FormMain.h"
 
 #include "lang/window/MessageBoxFlags.h"
+#include "lang/OwnTexts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -72,6 +73,13 @@ int TForm_Main::MessageBox(const QString& messText, const QString& messCaption, 
     if ((messFlags & kButtonsMask) == kButtonsYesNo) {
         box.setDefaultButton(box.addButton(QMessageBox::Yes));
         box.setEscapeButton(box.addButton(QMessageBox::No));
+    } else if ((messFlags & kButtonsMask) == kButtonsSaveDiscardCancel) {
+        box.setDefaultButton(box.addButton(QMessageBox::Save));
+        box.addButton(QMessageBox::Discard);
+        box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+        box.button(QMessageBox::Save)->setText(ownText(OwnText::kSaveButton, Teksty.Nr_Jezyka));
+        box.button(QMessageBox::Discard)->setText(ownText(OwnText::kDiscardButton, Teksty.Nr_Jezyka));
+        box.button(QMessageBox::Cancel)->setText(ownText(OwnText::kCancelButton, Teksty.Nr_Jezyka));
     } else {
         box.setDefaultButton(box.addButton(QMessageBox::Ok));
     }
@@ -79,9 +87,13 @@ int TForm_Main::MessageBox(const QString& messText, const QString& messCaption, 
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:
+    case QMessageBox::Save:
         return kAnswerYes;
     case QMessageBox::No:
+    case QMessageBox::Discard:
         return kAnswerNo;
+    case QMessageBox::Cancel:
+        return kAnswerCancel;
     default:
         return kAnswerOk;
     }

@@ -1,5 +1,6 @@
 #include "lang/window/StandardTexts.h"
 
+#include "lang/LanguageCodes.h"
 #include "lang/TextTable.h"
 #include "lang/window/ButtonTexts.h"
 
@@ -10,24 +11,6 @@
 namespace velinor {
 
 namespace {
-
-QString localeName(int language)
-{
-    switch (language) {
-    case kPolish:
-        return QStringLiteral("pl");
-    case kGerman:
-        return QStringLiteral("de");
-    case kRussian:
-        return QStringLiteral("ru");
-    case kCzech:
-        return QStringLiteral("cs");
-    case kSlovak:
-        return QStringLiteral("sk");
-    default:
-        return {};
-    }
-}
 
 // Qt's translations folder, or the copies the program carries where Qt is built into it (Windows).
 QString qtTranslationsFolder()
@@ -46,9 +29,10 @@ StandardTexts::~StandardTexts()
 bool StandardTexts::apply(int language)
 {
     remove();
-    const QString locale = localeName(language);
-    if (locale.isEmpty())
+    // Qt's own texts are English.
+    if (language == kEnglish || language < 0 || language >= kLanguageCount)
         return false;
+    const QString locale = languageCode(language);
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QStringLiteral("qtbase_") + locale, qtTranslationsFolder()))
         return false;

@@ -2,6 +2,7 @@
 
 #include "files/SettingsFileCodec.h"
 #include "lang/window/MessageBoxFlags.h"
+#include "lang/OwnTexts.h"
 #include "main/window/FormSplash.h"
 #include "main/SplashFade.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -28,9 +30,8 @@ TForm_Main::TForm_Main(const ProgramFolders& folders, const QString& driverLibra
     createControls();
     FormCreate();
     watchEdits();
-    adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        fitToScreen(screen->availableGeometry());
 }
 
 TForm_Main::~TForm_Main()
@@ -115,6 +116,7 @@ void TForm_Main::closeEvent(QCloseEvent* event)
     // A device command has the cable and its boxes still to show; the window closes after it.
     if (Blokada_Wlaczona) {
         closeAfterCommand = true;
+        control<QLabel>(QStringLiteral("Label_statusbar1"))->setText(ownText(OwnText::kClosesAfterCommand, Teksty.Nr_Jezyka));
         event->ignore();
         return;
     }
@@ -130,7 +132,9 @@ void TForm_Main::closeEvent(QCloseEvent* event)
 
 void TForm_Main::FormCloseQuery(bool& CanClose)
 {
-    CanClose = MessageBox(Teksty.text(152), QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
+    // Unsaved edits get the save question instead of the plain one.
+    CanClose = isWindowModified() ? unsavedChangesSettled()
+                                  : MessageBox(Teksty.text(152), QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
 }
 
 void TForm_Main::FormClose()

@@ -62,6 +62,10 @@ public:
     QTimer* usbTimer() const { return Timer_USB; }
     TForm_Splash* splash() const { return Form_Splash; }
 
+    // Sizes and places the window within a screen's available area: at the size of its controls
+    // when the area holds it, else resizable within the area, its controls scrolled.
+    void fitToScreen(const QRect& available);
+
     // The window lock of the device commands: file and device controls off, the monitor
     // stopped, and optionally the hourglass.
     void D1_Blokada(bool Wlaczona, bool Klepsydra);
@@ -131,6 +135,7 @@ public:
 
 public slots:
     // The Info menu.
+    void ManualActionExecute();
     void OUSB1Click();
     void Dodatkowe1Click();
     void About1Click();
@@ -186,13 +191,15 @@ private:
     void connectEditorPage();
     void choosePanel(int panel);
     void numberActivePanel(SortDirection direction);
-    // The caption names the current file from here on; showCaption adds the star of unsaved changes.
-    void showFileInCaption();
+    // The program's title, the current file's name and the star of unsaved changes.
     void showCaption();
+    enum class OverwriteQuestion { kAsk, kAlreadyAnswered };
+    // File > Save: the current file written, or the save dialog for settings without one.
+    void saveSettings(OverwriteQuestion overwrite);
     bool overwriteConfirmed(const QString& path);
     void showFileError(const FileFailure& failure);
     bool openTextSettings();
-    void showOpenedSettings(const SettingsFileContent& content);
+    void showOpenedSettings(const SettingsFileContent& content, bool namesModule);
     InstallationSheet sheetNow() const;
     void FormCreate();
     void FormCloseQuery(bool& CanClose);
@@ -221,6 +228,8 @@ private:
     QAction* languageItem(int language) const;
     void openFileGivenAtStart();
     void setShortcuts();
+    // Alt keys for the menus and buttons of the captions now on.
+    void giveKeys();
     void showToolTips();
     void createRecentFilesMenu();
     void fillRecentFilesMenu();
@@ -230,6 +239,9 @@ private:
     // Unsaved changes: any edit sets them, a save or an open clears them; the caption shows them.
     void watchEdits();
     void setUnsavedChanges(bool unsaved);
+    // Before a command drops the edits: true when there are none, when they were saved, or when
+    // the user lets them go; false when the user cancels or the save failed.
+    bool unsavedChangesSettled();
 
     template <typename T>
     T* control(const QString& name) const;
@@ -251,7 +263,6 @@ private:
     CableCheckWindow* cableCheckWindow = nullptr; // until first opened
     RecentFiles recentFiles;
     QString fileGivenAtStart;
-    QString fileInCaption; // behind Nazwa_Pliku after a failed save as
     int pageShown = 0;
 
     // Controls that the window's own code works with; the rest are found by name.

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -73,7 +74,13 @@ void TForm_Main::createControls()
     QPalette colour = client->palette();
     colour.setColor(QPalette::Window, kWindowColour);
     client->setPalette(colour);
-    setCentralWidget(client);
+    // The client area keeps its size and positions; on a screen too small for it the window
+    // shows part of it and scrolls.
+    auto* scroller = named(new QScrollArea(this), "ClientScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus); // the keys belong to the controls; a focused one is scrolled to
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
 
     const auto* images = new ImageList(this);
     createMenuAndActions(*images);
@@ -87,9 +94,6 @@ void TForm_Main::createControls()
     createCableCheck(control<QMenu>(QStringLiteral("Info1")));
     createTimers();
     new SettingsFileDrop(this);
-
-    // No resizing, no maximise: the window keeps the size of its controls.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TForm_Main::createMenuAndActions(const ImageList& images)
@@ -157,6 +161,10 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
     languageItem(kEnglish)->setChecked(true);
 
     QMenu* Info1 = named(MainMenu->addMenu(QStringLiteral("Info")), "Info1");
+    QAction* manual = action("ManualAction", Info1);
+    manual->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(manual, &QAction::triggered, this, &TForm_Main::ManualActionExecute);
+    Info1->addAction(manual);
     static constexpr std::pair<const char*, Handler> kInfoItems[] = {
         {"OUSB1", &TForm_Main::OUSB1Click},
         {"Dodatkowe1", &TForm_Main::Dodatkowe1Click},
@@ -168,10 +176,11 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
         connect(item, &QAction::triggered, this, handler);
         Info1->addAction(item);
     }
-    // The help window opens only through its handler, and F1.
+    // The door panel's keypad reference opens only through its handler, and Shift+F1; F1 is
+    // the program's own manual.
     control<QAction>(QStringLiteral("Dodatkowe1"))->setVisible(false);
     QAction* help = action("Action_Pomoc", this);
-    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
     addAction(help);
     connect(help, &QAction::triggered, this, &TForm_Main::Dodatkowe1Click);
 }
