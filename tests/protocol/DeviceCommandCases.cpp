@@ -5,6 +5,7 @@
 #include "ConnectedWindow.h"
 #include "FileDialogAnswer.h"
 #include "MessageBoxLog.h"
+#include "files/SettingsFileQuestions.h"
 #include "lang/OwnTexts.h"
 #include "link/window/StatusLamp.h"
 #include "settings/window/ModuleEditorPage.h"
@@ -260,7 +261,8 @@ void ProtocolTest::moduleFromAFileIsNotShownAsConnected()
         form.findChild<QAction*>(QStringLiteral("Action_Plik_Zapisz_jako_ustawienia"))->trigger();
         QVERIFY(answer.seen);
     }
-    MessageBoxLog boxes;
+    // The module's settings are edits not yet saved: opening the file asks first, and they are dropped.
+    MessageBoxLog boxes(QMessageBox::Discard);
     form.D1_Vantor_Odczytaj_ustawienia(); // the Deka-S on the cable
     QCOMPARE(window.statusLine(), window.text(169) + QStringLiteral("Deka-S"));
 
@@ -268,7 +270,7 @@ void ProtocolTest::moduleFromAFileIsNotShownAsConnected()
     form.findChild<QAction*>(QStringLiteral("Action_Plik_Otworz_ustawienia"))->trigger();
 
     QVERIFY(answer.seen);
-    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(boxes.texts(), QStringList{saveChangesQuestion(path, form.texts().Nr_Jezyka)});
     QCOMPARE(window.statusLine(), QStringLiteral("Settings file for: Hexa"));
     QCOMPARE(form.Wybrany_Modul, 6);
 }
