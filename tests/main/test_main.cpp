@@ -213,10 +213,6 @@ private slots:
         QCOMPARE(boxes.size(), 10 + 9 + 6 + 2);
         for (QComboBox* box : boxes) {
             QCOMPARE(box->font().weight(), QFont::Normal);
-            // Known fault since the client area went into a scroll area: the first Deka box is
-            // restyled as the window is shown and builds its list then. Still open.
-            if (box->objectName() == QLatin1String("ComboBox1010"))
-                QEXPECT_FAIL("", "the first Deka box builds its list when the window is shown", Continue);
             QVERIFY2(box->findChildren<QAbstractItemView*>().isEmpty(), qPrintable(box->objectName()));
         }
     }

@@ -23,10 +23,12 @@ void TForm_Main::fitToScreen(const QRect& available)
     adjustSize();
     const QSize whole = size();
 
+    // The window's flags stay as they are, with no maximise button: a change of them makes the
+    // window anew and restyles every control in it, and a restyled call-number box builds its
+    // list of 256 rows at once. Its edges still resize it.
     WindowPlace place = placeWindow(whole, available);
     if (!place.scrolls) {
-        // No resizing, no maximise: the window keeps the size of its controls.
-        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+        // No resizing: the window keeps the size of its controls.
         move(place.frame.topLeft());
         return;
     }
@@ -38,7 +40,6 @@ void TForm_Main::fitToScreen(const QRect& available)
     scroller->setMinimumSize(0, 0);
     setMinimumSize(place.smallest);
     setMaximumSize(withBars);
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(place.content);
     move(place.frame.topLeft());
 }
