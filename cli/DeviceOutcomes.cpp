@@ -1,6 +1,9 @@
 #include "DeviceOutcomes.h"
 
+#include "Interruption.h"
+
 #include "link/FtErrorText.h"
+#include "protocol/CommandProgressText.h"
 #include "settings/BlockTransfers.h"
 #include "settings/CallNumbers.h"
 #include "settings/ModuleKinds.h"
@@ -118,6 +121,12 @@ ExitCode failVerify(const Console& console, const BasicDataBlock& readBack, cons
                         console.text(CliText::kWriteAgain));
 }
 
+void showProgress(const Console& console, DeviceCommand& command)
+{
+    command.setProgressReport(
+        [&console](const CommandProgress& progress) { console.progress(commandProgressText(progress, console.language())); });
+}
+
 ExitCode failInterrupted(const Console& console, InterruptedAt when, const BlockWrite& write)
 {
     CliText held = CliText::kInterruptedOldSettings;
@@ -125,7 +134,7 @@ ExitCode failInterrupted(const Console& console, InterruptedAt when, const Block
         held = CliText::kInterruptedNewSettings;
     else if (when == InterruptedAt::kDuringWrite && write.dataSent)
         held = CliText::kInterruptedUnknown;
-    return console.fail(ExitCode::kInterrupted, console.text(held),
+    return console.fail(interruptedExitCode(), console.text(held),
                         held == CliText::kInterruptedUnknown ? console.text(CliText::kReadToCheck) : QString());
 }
 

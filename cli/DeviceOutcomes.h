@@ -32,6 +32,9 @@ ExitCode failVerify(const Console& console, const BasicDataBlock& readBack, cons
                     int moduleCode);
 
 // Ctrl-C: what the module holds, as far as is known, then exit 130.
+// The command's steps on the terminal's progress line.
+void showProgress(const Console& console, DeviceCommand& command);
+
 enum class InterruptedAt { kBeforeWriting, kDuringWrite, kAfterWriting };
 ExitCode failInterrupted(const Console& console, InterruptedAt when, const BlockWrite& write = {});
 

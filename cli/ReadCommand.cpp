@@ -2,6 +2,8 @@
 #include "CableAccess.h"
 #include "Commands.h"
 #include "DeviceOutcomes.h"
+#include "FileOptions.h"
+#include "GlobalOptions.h"
 #include "Interruption.h"
 #include "PanelTable.h"
 #include "SettingsOutcomes.h"
@@ -43,11 +45,17 @@ void printRead(const Console& console, const SettingsFileContent& content, int m
 
 ExitCode read(const Console& console, const ParsedArguments& arguments)
 {
+    if (arguments.has(kDescription) && !arguments.has(kOutput))
+        return console.usageError(console.text(CliText::kDescriptionWithoutOutput));
+    if (const std::optional<ExitCode> clash = refuseFileClashes(console, arguments))
+        return *clash;
     SettingsFileContent held = newSettingsContent();
     if (arguments.has(kDescription)) {
-        held.description = arguments.value(kDescription);
-        if (held.description.size() > kDescriptionLimit)
-            return console.usageError(console.text(CliText::kDescriptionTooLong).arg(held.description.size()));
+        ExitCode failure = ExitCode::kDone;
+        const std::optional<QString> description = checkedDescriptionOption(console, arguments.value(kDescription), failure);
+        if (!description)
+            return failure;
+        held.description = *description;
     }
     CableAccess cable;
     if (const std::optional<ExitCode> failure = cable.bind(console, arguments))
@@ -57,6 +65,7 @@ ExitCode read(const Console& console, const ParsedArguments& arguments)
     int moduleCode = 0;
     {
         DeviceCommand command(cable.link);
+        showProgress(console, command);
         const FoundModule found = findModuleAndWarn(console, command);
         if (found.search != ModuleSearch::kFound)
             return failSearch(console, found);
@@ -82,7 +91,7 @@ ExitCode read(const Console& console, const ParsedArguments& arguments)
 
 Command readCommand()
 {
-    return {QStringLiteral("read"), {}, {{kOutput, true}, {kDescription, true}}, &read};
+    return {QStringLiteral("read"), {}, withCableOptions({{kOutput, true}, {kDescription, true, false, true}}), &read};
 }
 
 } // namespace velinor::cli

@@ -70,6 +70,7 @@ ExitCode writeSeries(const Console& console, CableLink& link, const SettingsFile
     ExitCode lastFailure = ExitCode::kDone;
     for (; !interrupted(); link.pause(kPollMs)) {
         DeviceCommand command(link);
+        showProgress(console, command);
         const FoundModule found = command.findModule();
         if (found.search != ModuleSearch::kFound) {
             last.gone = true;
@@ -83,7 +84,7 @@ ExitCode writeSeries(const Console& console, CableLink& link, const SettingsFile
         const std::optional<BasicDataBlock> block =
             shiftedCallNumbers(deviceViewToWrite(content, moduleCode), moduleCode, written * options.step);
         if (!block)
-            return console.fail(ExitCode::kUsage, console.text(CliText::kSeriesPast255).arg(written + 1),
+            return console.fail(ExitCode::kSeriesPast255, console.text(CliText::kSeriesPast255).arg(written + 1),
                                 console.text(CliText::kSeriesEnds).arg(written));
         const BlockWrite write = command.writeBlock(*block);
         if (write.stopped || interrupted())

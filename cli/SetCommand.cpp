@@ -64,10 +64,9 @@ std::optional<SettingsEdits> editsFrom(const Console& console, const ParsedArgum
         edits.buttons.emplace_back(button, *number);
     }
     if (arguments.has(kDescription)) {
-        // As many characters as the window's description box takes.
-        edits.description = arguments.value(kDescription);
-        if (edits.description->size() > kDescriptionLimit)
-            return usage(console.text(CliText::kDescriptionTooLong).arg(edits.description->size()));
+        edits.description = checkedDescriptionOption(console, arguments.value(kDescription), failure);
+        if (!edits.description)
+            return std::nullopt;
     }
     return edits;
 }
@@ -106,7 +105,7 @@ Command setCommand()
 {
     return {QStringLiteral("set"),
             {QStringLiteral("FILE")},
-            {{kPanel, true}, {kFrom, true}, {kDown}, {kButton, true, true}, {kDescription, true}, {kOutput, true}},
+            {{kPanel, true}, {kFrom, true}, {kDown}, {kButton, true, true}, {kDescription, true, false, true}, {kOutput, true}},
             &set};
 }
 

@@ -2,6 +2,7 @@
 #include "CableAccess.h"
 #include "Commands.h"
 #include "DeviceOutcomes.h"
+#include "GlobalOptions.h"
 
 #include "files/SettingsFields.h"
 
@@ -62,7 +63,7 @@ ExitCode status(const Console& console, const ParsedArguments& arguments)
 
 Command statusCommand()
 {
-    return {QStringLiteral("status"), {}, {}, &status};
+    return {QStringLiteral("status"), {}, withCableOptions({}), &status};
 }
 
 } // namespace velinor::cli

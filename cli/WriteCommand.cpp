@@ -3,6 +3,8 @@
 #include "CableAccess.h"
 #include "Commands.h"
 #include "DeviceOutcomes.h"
+#include "FileOptions.h"
+#include "GlobalOptions.h"
 #include "Interruption.h"
 #include "SeriesWrite.h"
 #include "SettingsOutcomes.h"
@@ -24,6 +26,7 @@ const QString kVerify = QStringLiteral("--verify");
 const QString kBackup = QStringLiteral("--backup");
 const QString kEach = QStringLiteral("--each");
 const QString kStep = QStringLiteral("--step");
+const QString kForce = QStringLiteral("--force");
 
 // The read of the backup, before the write; a failure is told and ends the command.
 std::optional<ExitCode> readModuleBlock(const Console& console, DeviceCommand& command, BasicDataBlock& block)
@@ -64,6 +67,7 @@ ExitCode writeOnce(const Console& console, const ParsedArguments& arguments, con
     if (const std::optional<ExitCode> failure = cable.bind(console, arguments))
         return *failure;
     DeviceCommand command(cable.link);
+    showProgress(console, command);
     const FoundModule found = findModuleAndWarn(console, command);
     if (found.search != ModuleSearch::kFound)
         return failSearch(console, found);
@@ -107,6 +111,10 @@ ExitCode write(const Console& console, const ParsedArguments& arguments)
         return console.usageError(console.text(CliText::kStepWithoutEach));
     if (arguments.has(kEach) && arguments.has(kBackup))
         return console.usageError(console.text(CliText::kBackupInSeries));
+    if (arguments.has(kForce) && !arguments.has(kBackup))
+        return console.usageError(console.text(CliText::kForceWithoutBackup));
+    if (const std::optional<ExitCode> clash = refuseFileClashes(console, arguments, arguments.positionals[0]))
+        return *clash;
     std::optional<int> step;
     if (arguments.has(kStep)) {
         bool isNumber = false;
@@ -135,7 +143,7 @@ Command writeCommand()
 {
     return {QStringLiteral("write"),
             {QStringLiteral("FILE")},
-            {{kVerify}, {kBackup, true}, {kEach}, {kStep, true}},
+            withCableOptions({{kVerify}, {kBackup, true}, {kForce}, {kEach}, {kStep, true}}),
             &write};
 }
 

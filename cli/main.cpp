@@ -1,5 +1,6 @@
 // velinor: the installer's command line, on the same core as the window.
 #include "Commands.h"
+#include "GlobalOptions.h"
 
 #include <QCoreApplication>
 
@@ -8,6 +9,27 @@
 #include <io.h>
 
 #include <cstdio>
+#endif
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+// A standard stream the caller closed (velinor status >&-) would become the first file the
+// program opens, and the results would land in it. A read-only /dev/null holds its place, so
+// that writing to the stream fails, and velinor says so and exits 8.
+void holdClosedStandardStreams()
+{
+    for (int stream = 0; stream <= 2; ++stream) {
+        if (fcntl(stream, F_GETFD) == -1 && errno == EBADF)
+            open("/dev/null", O_RDONLY); // takes the lowest free number: this stream's
+    }
+}
+
+} // namespace
 #endif
 
 int main(int argc, char* argv[])
@@ -18,6 +40,9 @@ int main(int argc, char* argv[])
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
+#ifdef Q_OS_UNIX
+    holdClosedStandardStreams();
+#endif
     QCoreApplication application(argc, argv);
-    return velinor::cli::runVelinor(application.arguments().mid(1), qEnvironmentVariable("LANG"));
+    return velinor::cli::runVelinor(application.arguments().mid(1), velinor::cli::messagesLocale());
 }

@@ -121,7 +121,7 @@ QString valueText(const QJsonValue& value)
 ParsedSettings failed(SettingsFieldProblem problem, const QString& key, int line, const QString& detail = {})
 {
     ParsedSettings parsed;
-    parsed.error = SettingsFieldError{problem, key, line, detail};
+    parsed.error = SettingsFieldError{problem, key, line, detail, std::nullopt};
     return parsed;
 }
 

@@ -83,6 +83,11 @@ LoadedSettings loadSettings(const QString& path)
     return loaded;
 }
 
+bool holdsSettings(const QString& path)
+{
+    return loadSettings(path).problem == SettingsLoadProblem::kNone;
+}
+
 QByteArray encodeSettings(const SettingsFileContent& content, SettingsFormat format)
 {
     switch (format) {

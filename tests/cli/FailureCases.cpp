@@ -106,10 +106,11 @@ void CliTest::failureSaysWhatAndWhatToDo_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("stderrLine");
+    QTest::addColumn<QStringList>("environment");
 
     const auto row = [](const char* name, const QStringList& arguments, int exitCode, const QString& line,
-                        const QString& lang = QStringLiteral("C")) {
-        QTest::newRow(name) << arguments << lang << exitCode << QStringLiteral("velinor: ") + line;
+                        const QString& lang = QStringLiteral("C"), const QStringList& environment = {}) {
+        QTest::newRow(name) << arguments << lang << exitCode << QStringLiteral("velinor: ") + line << environment;
     };
 
     // Usage
@@ -196,6 +197,45 @@ void CliTest::failureSaysWhatAndWhatToDo_data()
         "Wählen Sie eine von Mod Velinor gespeicherte Einstellungsdatei oder eine JSON- oder CSV-Datei von velinor.\n",
         "de_DE.UTF-8");
     row("option before LANG", {"--lang=en", "frob"}, 2, "Unknown command frob." + kSeeHelp, "pl_PL.UTF-8");
+    row("LC_ALL before LANG", {"frob"}, 2, "Unbekannter Befehl frob. Siehe velinor --help.\n", "pl_PL.UTF-8",
+        {"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=en_GB.UTF-8"});
+    row("LC_MESSAGES before LANG", {"frob"}, 2, "Nieznane polecenie frob. Zobacz velinor --help.\n", "de_DE.UTF-8",
+        {"LC_MESSAGES=pl_PL.UTF-8"});
+    row("--lang after a fault does not count", {"frob", "--lang", "de"}, 2, "Unbekannter Befehl frob. Siehe velinor --help.\n");
+    row("a fault before --lang in the language of the locale", {"--frob", "--lang", "de"}, 2,
+        "Nieznana opcja --frob. Zobacz velinor --help.\n", "pl_PL.UTF-8");
+
+    // One parser: options that do nothing for the command, empty names, per-command help
+    row("trace for show", {"show", "good.kesto", "--trace", "out.txt"}, 2, "Option --trace does nothing for show." + kSeeHelp);
+    row("driver for convert", {"convert", "good.kesto", "out.json", "--driver", "x.so"}, 2,
+        "Option --driver does nothing for convert." + kSeeHelp);
+    row("-o for write", {"write", "good.kesto", "-o", "out.kesto"}, 2, "Option -o does nothing for write." + kSeeHelp);
+    row("read's description without -o", {"read", "--description", "A"}, 2,
+        "Option --description works only together with -o." + kSeeHelp);
+    row("empty driver", {"status", "--driver="}, 2, "Option --driver needs a value that is not empty." + kSeeHelp);
+    row("empty output of set", {"set", "good.kesto", "--from", "3", "-o", ""}, 2,
+        "Option -o needs a value that is not empty." + kSeeHelp);
+    row("help for an unknown command", {"help", "frob"}, 2, "Unknown command frob." + kSeeHelp);
+    row("help for two commands", {"help", "show", "set"}, 2, "Unexpected argument set." + kSeeHelp);
+    row("a value-taking option at the end", {"set", "out.kesto", "--description"}, 2,
+        "Option --description needs a value." + kSeeHelp);
+
+    // Descriptions a settings file cannot hold
+    row("description with an escape", {"set", "out.kesto", "--description", "A\x1b[2JB"}, 2,
+        "The description holds the control character U+001B at position 2." + kSeeHelp);
+    row("description with a newline", {"set", "out.kesto", "--description", "A\nActive panel: duo"}, 2,
+        "The description holds the control character U+000A at position 2." + kSeeHelp);
+    row("description in Cyrillic", {"set", "out.kesto", "--description", QStringLiteral("Дом 5")}, 2,
+        QStringLiteral("The description holds Д (U+0414) at position 1, which a settings file cannot hold.") + kSeeHelp);
+    row("description with an emoji", {"set", "out.kesto", "--description", QStringLiteral("Ab\U0001F600")}, 2,
+        QStringLiteral("The description holds \U0001F600 (U+1F600) at position 3, which a settings file cannot hold.")
+            + kSeeHelp);
+    row("26 emoji are refused, not counted as 52", {"set", "out.kesto", "--description", QString(26, QChar(0x263A))}, 2,
+        QStringLiteral("The description holds \u263A (U+263A) at position 1, which a settings file cannot hold.") + kSeeHelp);
+    row("description of 51 letters with accents", {"set", "out.kesto", "--description", QString(51, QChar(0x0105))}, 2,
+        "The description has 51 characters; at most 50 fit." + kSeeHelp);
+    row("a read's description in Polish", {"--lang", "pl", "read", "-o", "out.kesto", "--description", QStringLiteral("日")}, 2,
+        QStringLiteral("Opis zawiera znak 日 (U+65E5) na pozycji 1, którego plik ustawień nie może przechować. Zobacz velinor --help.\n"));
 }
 
 void CliTest::failureSaysWhatAndWhatToDo()
@@ -204,9 +244,10 @@ void CliTest::failureSaysWhatAndWhatToDo()
     QFETCH(QString, lang);
     QFETCH(int, exitCode);
     QFETCH(QString, stderrLine);
+    QFETCH(QStringList, environment);
 
     const QByteArray good = contentOf(folder_.filePath("good.kesto"));
-    const VelinorRun run = runVelinor(folder_.path(), arguments, lang);
+    const VelinorRun run = runVelinor(folder_.path(), arguments, lang, environment);
     QCOMPARE(run.err, stderrLine);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, QString());
