@@ -28,6 +28,8 @@ private slots:
     void fileOptionsNeverDestroyAFile();
     void showEscapesControlCharacters();
     void failedOutputEndsWithFileErrorCode();
+    void simulatorStateKeepsOneModuleAcrossCommands_data();
+    void simulatorStateKeepsOneModuleAcrossCommands();
 
     // Conversions and edits
     void conversionThereAndBackIsByteIdentical_data();

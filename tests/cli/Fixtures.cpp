@@ -125,6 +125,8 @@ void startVelinor(QProcess& process, const QString& folder, const QStringList& a
     // LANG alone chooses the language unless a case sets LC_ALL or LC_MESSAGES.
     environment.remove(QStringLiteral("LC_ALL"));
     environment.remove(QStringLiteral("LC_MESSAGES"));
+    // Every run starts with a module fresh from the factory unless a case keeps its state.
+    environment.remove(QStringLiteral("KESTO_SIM_STATE"));
     environment.insert(QStringLiteral("LANG"), lang);
     for (const QString& setting : settings)
         environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));

@@ -187,3 +187,31 @@ void CliTest::failedOutputEndsWithFileErrorCode()
     QSKIP("/dev/full is Linux's");
 #endif
 }
+
+void CliTest::simulatorStateKeepsOneModuleAcrossCommands_data()
+{
+    QTest::addColumn<bool>("keepState");
+    QTest::addColumn<QString>("moduleRead");
+    QTest::addColumn<int>("button10");
+
+    QTest::newRow("kept: the read finds what the write left") << true << "deka-s" << 255;
+    QTest::newRow("not kept: every process gets a factory module") << false << "deka-s" << 10;
+    QTest::newRow("kept, but another kind of module starts afresh") << true << "deka" << 10;
+}
+
+void CliTest::simulatorStateKeepsOneModuleAcrossCommands()
+{
+    QFETCH(bool, keepState);
+    QFETCH(QString, moduleRead);
+    QFETCH(int, button10);
+
+    const QString state = folder_.filePath("module.state");
+    QFile::remove(state);
+    const QStringList kept = keepState ? QStringList{"KESTO_SIM_STATE=" + state} : QStringList{};
+    QCOMPARE(runVelinor(folder_.path(), {"write", "good.kesto"}, "C", simulatedModule("deka-s") + kept).exitCode, 0);
+    const VelinorRun read = runVelinor(folder_.path(), {"read", "--json"}, "C", simulatedModule(moduleRead) + kept);
+    QCOMPARE(read.exitCode, 0);
+    const QJsonObject buttons = QJsonDocument::fromJson(read.out.toUtf8()).object().value("buttons").toObject();
+    QCOMPARE(buttons.value("10").toInt(), button10);
+    QCOMPARE(QFile::exists(state), keepState);
+}
