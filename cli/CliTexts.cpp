@@ -36,6 +36,7 @@ constexpr std::array kRows = {
                "%1 is not BUTTON=NUMBER or BUTTON=off.", "%1 hat nicht die Form TASTE=NUMMER oder TASTE=off."},
     CliTextRow{CliText::kNumberOutOfRange, "Numer lokalu %1 jest poza zakresem 1 do 255.",
                "Apartment number %1 is outside 1 to 255.", "Wohnungsnummer %1 liegt außerhalb von 1 bis 255."},
+    CliTextRow{CliText::kNotANumber, "%1 nie jest liczbą.", "%1 is not a number.", "%1 ist keine Zahl."},
     CliTextRow{CliText::kButtonNotOnPanel, "Panel %1 nie ma przycisku %2; jego przyciski to 1 do %3.",
                "The %1 panel has no button %2; its buttons are 1 to %3.",
                "Das Panel %1 hat keine Taste %2; seine Tasten sind 1 bis %3."},

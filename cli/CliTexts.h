@@ -23,6 +23,7 @@ enum class CliText {
     kUnknownPanel,
     kNotAButtonSetting,
     kNumberOutOfRange,
+    kNotANumber,
     kButtonNotOnPanel,
     kDownWithoutFrom,
     kDescriptionTooLong,

@@ -10,6 +10,8 @@
 #include "settings/PanelKeys.h"
 #include "settings/PanelRows.h"
 
+#include <QJsonDocument>
+
 namespace velinor::cli {
 
 namespace {
@@ -51,14 +53,17 @@ QJsonObject moduleObject(int code)
             {QStringLiteral("panel"), kind ? QJsonValue(panelKey(kind->panel)) : QJsonValue()}};
 }
 
-QJsonObject buttonsObject(const BasicDataBlock& block, int panel)
+QByteArray jsonLineWithButtons(const QJsonObject& object, const BasicDataBlock& block, int panel)
 {
-    QJsonObject buttons;
+    QByteArrayList buttons;
     for (int button = 1; button <= panel; ++button) {
         const int number = block[fileViewTableStart(panel) + button];
-        buttons.insert(QString::number(button), number == kCallNumberOff ? QJsonValue() : QJsonValue(number));
+        buttons.append('"' + QByteArray::number(button) + "\":"
+                       + (number == kCallNumberOff ? QByteArray("null") : QByteArray::number(number)));
     }
-    return buttons;
+    // First, where a sorted object would put it.
+    const QByteArray rest = QJsonDocument(object).toJson(QJsonDocument::Compact).mid(1);
+    return "{\"buttons\":{" + buttons.join(',') + '}' + (object.isEmpty() ? "" : ",") + rest + '\n';
 }
 
 FoundModule findModuleAndWarn(const Console& console, DeviceCommand& command)

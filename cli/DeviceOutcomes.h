@@ -13,8 +13,10 @@ QString moduleName(const Console& console, int code);
 // The module found, for --json: {"code": 10, "kind": "Deka-S", "panel": "deka"}.
 QJsonObject moduleObject(int code);
 
-// A panel of a block's file view for --json: {"1": 11, "2": null, ...}, null for off.
-QJsonObject buttonsObject(const BasicDataBlock& block, int panel);
+// One line of --json: "buttons", then the object's members; the buttons are a panel of a block's file view in
+// button order ({"1":11,"2":null,...,"10":255}, null for off), which a JSON object of Qt would
+// sort as text ("1", "10", "2").
+QByteArray jsonLineWithButtons(const QJsonObject& object, const BasicDataBlock& block, int panel);
 
 // Looks for the module on the cable; the failures of the RTS flip on the way are told, each
 // as a warning line.

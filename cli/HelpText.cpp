@@ -97,7 +97,11 @@ Settings as JSON: {"schema": "velinor/1", "description": TEXT,
   beside the panels ("" for zeros).
 Settings as CSV: the header line "field,button,value", then one line per key:
   "schema,,velinor/1", "description,,TEXT", "activePanel,,deka", "deka,1,101",
-  "duo,2,off", ..., "unusedBytes,,HEX".
+  "duo,2,off", ..., "unusedBytes,,HEX". Read with ",", ";" or tab separators
+  (judged from the header), in UTF-8 (with or without a byte-order mark) or
+  Windows-1250, LF or CRLF, blanks around fields ignored; written in UTF-8 with
+  a byte-order mark, a description starting with = + - @ behind an apostrophe
+  so that spreadsheets keep it text (reading takes the apostrophe off).
 )";
 
 constexpr const char* kExitStatus = R"(Exit status:

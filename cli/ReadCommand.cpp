@@ -29,11 +29,10 @@ void printRead(const Console& console, const SettingsFileContent& content, int m
     const QString shownPath = QDir::toNativeSeparators(written);
     if (console.json()) {
         QJsonObject read{{QStringLiteral("schema"), kSettingsSchema},
-                         {QStringLiteral("module"), moduleObject(moduleCode)},
-                         {QStringLiteral("buttons"), buttonsObject(content.block, panel)}};
+                         {QStringLiteral("module"), moduleObject(moduleCode)}};
         if (!written.isEmpty())
             read.insert(QStringLiteral("written"), shownPath);
-        console.printBytes(QJsonDocument(read).toJson(QJsonDocument::Compact) + '\n');
+        console.printBytes(jsonLineWithButtons(read, content.block, panel));
         return;
     }
     QString text = console.text(CliText::kModuleLine).arg(moduleName(console, moduleCode)) + QLatin1Char('\n')

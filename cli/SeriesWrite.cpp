@@ -35,9 +35,8 @@ void reportModule(const Console& console, int number, int moduleCode, const Basi
             fileView[fileViewTableStart(panel) + button] = written[button];
         const QJsonObject line{{QStringLiteral("schema"), kSettingsSchema},
                                {QStringLiteral("number"), number},
-                               {QStringLiteral("module"), moduleObject(moduleCode)},
-                               {QStringLiteral("buttons"), buttonsObject(fileView, panel)}};
-        console.printBytes(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+                               {QStringLiteral("module"), moduleObject(moduleCode)}};
+        console.printBytes(jsonLineWithButtons(line, fileView, panel));
         return;
     }
     QStringList buttons;

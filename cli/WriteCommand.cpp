@@ -119,7 +119,9 @@ ExitCode write(const Console& console, const ParsedArguments& arguments)
     if (arguments.has(kStep)) {
         bool isNumber = false;
         step = arguments.value(kStep).toInt(&isNumber);
-        if (!isNumber || *step < 0 || *step > kHighestCallNumber)
+        if (!isNumber)
+            return console.usageError(console.text(CliText::kNotANumber).arg(arguments.value(kStep)));
+        if (*step < 0 || *step > kHighestCallNumber)
             return console.usageError(console.text(CliText::kStepOutOfRange).arg(arguments.value(kStep)));
     }
     const QString path = arguments.positionals[0];

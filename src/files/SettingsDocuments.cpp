@@ -37,8 +37,7 @@ SettingsFormat formatOfContent(const QByteArray& content)
     const QByteArray text = withoutByteOrderMark(content);
     if (text.trimmed().startsWith('{'))
         return SettingsFormat::kJson;
-    const QByteArray firstLine = text.left(text.indexOf('\n')).trimmed();
-    if (firstLine == kSettingsCsvHeader)
+    if (startsWithSettingsCsvHeader(text))
         return SettingsFormat::kCsv;
     return SettingsFormat::kSettingsFile;
 }

@@ -52,6 +52,13 @@ QString shown(const QJsonValue& value)
         return QString::number(value.toDouble());
     if (value.isNull())
         return QStringLiteral("null");
+    // The other kinds are named by their kind, as JSON calls them.
+    if (value.isBool())
+        return (value.toBool() ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral(" (a boolean)");
+    if (value.isArray())
+        return QStringLiteral("an array");
+    if (value.isObject())
+        return QStringLiteral("an object");
     return QStringLiteral("?");
 }
 

@@ -30,6 +30,11 @@ private slots:
     void failedOutputEndsWithFileErrorCode();
     void simulatorStateKeepsOneModuleAcrossCommands_data();
     void simulatorStateKeepsOneModuleAcrossCommands();
+    void spreadsheetCsvIsRead_data();
+    void spreadsheetCsvIsRead();
+    void csvKeepsFormulasFromSpreadsheets_data();
+    void csvKeepsFormulasFromSpreadsheets();
+    void readJsonListsButtonsInTheirOrder();
 
     // Conversions and edits
     void conversionThereAndBackIsByteIdentical_data();

@@ -144,7 +144,7 @@ void CliTest::jsonResultNamesTheWrittenFile_data()
     QTest::newRow("set, saved as JSON") << QStringList{"set", "json-new.kesto", "-o", "json-new.json", "--json"}
                                         << "json-new.json" << QByteArray("{\n  \"schema\": \"velinor/1\",");
     QTest::newRow("convert to CSV") << QStringList{"convert", "--json", "good.kesto", "json-new.csv"} << "json-new.csv"
-                                    << QByteArray("field,button,value\nschema,,velinor/1\n");
+                                    << QByteArray("\xEF\xBB\xBF" "field,button,value\nschema,,velinor/1\n");
 }
 
 void CliTest::jsonResultNamesTheWrittenFile()

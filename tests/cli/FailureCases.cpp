@@ -1,6 +1,7 @@
 #include "CliTest.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -78,6 +79,13 @@ void CliTest::initTestCase()
     lay("above255.json", jsonFile(withPanelButton(goldenJson(), "nona", "5", 256)));
     lay("zero.json", jsonFile(withPanelButton(goldenJson(), "deka", "1", 0)));
     lay("text.json", jsonFile(withPanelButton(goldenJson(), "hexa", "2", "off")));
+    lay("true.json", jsonFile(withPanelButton(goldenJson(), "hexa", "2", true)));
+    QJsonObject array = goldenJson();
+    array.insert("description", QJsonArray{"Klatka"});
+    lay("array.json", jsonFile(array));
+    QJsonObject newline = goldenJson();
+    newline.insert("description", "Klatka\nActive panel: duo");
+    lay("newline.json", jsonFile(newline));
     QJsonObject otherSchema = goldenJson();
     otherSchema.insert("schema", "velinor/2");
     lay("schema2.json", jsonFile(otherSchema));
@@ -90,6 +98,7 @@ void CliTest::initTestCase()
     lay("above255.csv", csvFile(replaced(csv, "nona,5,off", "nona,5,256")));
     lay("twice.csv", csvFile(csv + QStringList{"deka,1,7"}));
     lay("fields.csv", csvFile(replaced(csv, "hexa,2,22", "hexa,2")));
+    lay("cyrillic.csv", csvFile(replaced(csv, csv[2], QStringLiteral("description,,Дом"))));
 
     QByteArray otherDevice = goldenSettingsFile(9);
     otherDevice[0] = 11;
@@ -140,7 +149,9 @@ void CliTest::failureSaysWhatAndWhatToDo_data()
         "Apartment number 256 is outside 1 to 255." + kSeeHelp);
     row("number 0 (off is written off)", {"set", "out.kesto", "--button", "1=0"}, 2,
         "Apartment number 0 is outside 1 to 255." + kSeeHelp);
-    row("off misspelt", {"set", "out.kesto", "--button", "1=of"}, 2, "Apartment number of is outside 1 to 255." + kSeeHelp);
+    row("off misspelt", {"set", "out.kesto", "--button", "1=of"}, 2, "of is not a number." + kSeeHelp);
+    row("start number of letters", {"set", "out.kesto", "--from", "abc"}, 2, "abc is not a number." + kSeeHelp);
+    row("step of letters", {"write", "good.kesto", "--each", "--step", "abc"}, 2, "abc is not a number." + kSeeHelp);
     row("start number 0", {"set", "out.kesto", "--from", "0"}, 2, "Apartment number 0 is outside 1 to 255." + kSeeHelp);
     row("down without from", {"set", "out.kesto", "--down"}, 2, "Option --down numbers only together with --from." + kSeeHelp);
     row("description of 51 characters", {"set", "out.kesto", "--description", QString(51, 'x')}, 2,
@@ -158,6 +169,15 @@ void CliTest::failureSaysWhatAndWhatToDo_data()
     row("JSON number 0: off is null", {"convert", "zero.json", "out.kesto"}, 8,
         "zero.json: deka.1 is 0, outside 1 to 255 (or off)." + kCorrectFile);
     row("JSON text for a number", {"convert", "text.json", "out.kesto"}, 8, "text.json: hexa.2 cannot be off." + kCorrectFile);
+    row("JSON true for a number", {"convert", "true.json", "out.kesto"}, 8,
+        "true.json: hexa.2 cannot be true (a boolean)." + kCorrectFile);
+    row("JSON array for the description", {"convert", "array.json", "out.kesto"}, 8,
+        "array.json: description cannot be an array." + kCorrectFile);
+    row("JSON description with a newline", {"convert", "newline.json", "out.kesto"}, 8,
+        "newline.json: The description holds the control character U+000A at position 7." + kCorrectFile);
+    row("CSV description in Cyrillic", {"convert", "cyrillic.csv", "out.kesto"}, 8,
+        QStringLiteral("cyrillic.csv, line 3: The description holds Д (U+0414) at position 1, which a settings file cannot "
+                       "hold.") + kCorrectFile);
     row("JSON of another schema", {"convert", "schema2.json", "out.kesto"}, 8,
         "schema2.json is of schema velinor/2; velinor reads velinor/1." + kCorrectFile);
     row("JSON cut short", {"show", "broken.json"}, 8,

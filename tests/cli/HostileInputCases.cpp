@@ -3,6 +3,8 @@
 // a file, and output that cannot be written.
 #include "CliTest.h"
 
+#include "files/AnsiCodePage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -214,4 +216,86 @@ void CliTest::simulatorStateKeepsOneModuleAcrossCommands()
     const QJsonObject buttons = QJsonDocument::fromJson(read.out.toUtf8()).object().value("buttons").toObject();
     QCOMPARE(buttons.value("10").toInt(), button10);
     QCOMPARE(QFile::exists(state), keepState);
+}
+
+namespace {
+
+// The golden CSV as a spreadsheet saves it: another separator, blanks around the fields.
+QString spreadsheetCsv(const QString& separator, const QString& blank, const QString& lineEnd)
+{
+    QStringList lines;
+    for (const QString& line : goldenCsvLines()) {
+        if (line.startsWith("description"))
+            lines.append(QStringList{"description", "", QStringLiteral("\"Klatka Ą, wejście 2\"")}.join(blank + separator + blank));
+        else
+            lines.append(line.split(',').join(blank + separator + blank));
+    }
+    return lines.join(lineEnd) + lineEnd;
+}
+
+} // namespace
+
+void CliTest::spreadsheetCsvIsRead_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+
+    const QByteArray bom = "\xEF\xBB\xBF";
+    QTest::newRow("commas, UTF-8, LF") << spreadsheetCsv(",", "", "\n").toUtf8();
+    QTest::newRow("semicolons, as Polish and German spreadsheets write")
+        << spreadsheetCsv(";", "", "\r\n").toUtf8();
+    QTest::newRow("tabs") << spreadsheetCsv("\t", "", "\n").toUtf8();
+    QTest::newRow("byte-order mark and CRLF") << bom + spreadsheetCsv(",", "", "\r\n").toUtf8();
+    QTest::newRow("blanks around the fields") << spreadsheetCsv(";", "  ", "\n").toUtf8();
+    QTest::newRow("Windows-1250, semicolons") << velinor::toAnsi(spreadsheetCsv(";", "", "\r\n"));
+}
+
+void CliTest::spreadsheetCsvIsRead()
+{
+    QFETCH(QByteArray, csv);
+
+    QVERIFY(writeFile(folder_.filePath("sheet.csv"), csv));
+    QFile::remove(folder_.filePath("sheet.kesto"));
+    const VelinorRun run = runVelinor(folder_.path(), {"convert", "sheet.csv", "sheet.kesto"});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(contentOf(folder_.filePath("sheet.kesto")).toHex(), goldenSettingsFile(9).toHex());
+}
+
+void CliTest::csvKeepsFormulasFromSpreadsheets_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("csvLine");
+
+    QTest::newRow("=") << "=SUM(A1:A9)" << "description,,'=SUM(A1:A9)";
+    QTest::newRow("+") << "+48 123" << "description,,'+48 123";
+    QTest::newRow("-") << "-1" << "description,,'-1";
+    QTest::newRow("@") << "@A1" << "description,,'@A1";
+    QTest::newRow("an apostrophe before =") << "'=A1" << "description,,''=A1";
+    QTest::newRow("an apostrophe before a letter") << "'Klatka" << "description,,'Klatka";
+    QTest::newRow("a letter") << "Klatka A" << "description,,Klatka A";
+}
+
+void CliTest::csvKeepsFormulasFromSpreadsheets()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, csvLine);
+
+    QFile::remove(folder_.filePath("formula.kesto"));
+    QCOMPARE(runVelinor(folder_.path(), {"set", "formula.kesto", "--description", description}).exitCode, 0);
+    QCOMPARE(runVelinor(folder_.path(), {"convert", "formula.kesto", "formula.csv"}).exitCode, 0);
+    const QByteArray csv = contentOf(folder_.filePath("formula.csv"));
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF" "field,button,value\n")); // UTF-8 with its mark, for spreadsheets
+    QVERIFY2(QString::fromUtf8(csv).split('\n').contains(csvLine), csv.constData());
+    QCOMPARE(runVelinor(folder_.path(), {"convert", "formula.csv", "back.kesto"}).exitCode, 0);
+    QCOMPARE(contentOf(folder_.filePath("back.kesto")), contentOf(folder_.filePath("formula.kesto")));
+    QFile::remove(folder_.filePath("back.kesto"));
+}
+
+void CliTest::readJsonListsButtonsInTheirOrder()
+{
+    const VelinorRun run = runVelinor(folder_.path(), {"read", "--json"}, "C", simulatedModule("deka-s"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QStringLiteral(R"({"buttons":{"1":1,"2":2,"3":3,"4":4,"5":5,"6":6,"7":7,"8":8,"9":9,"10":10},"module":)")),
+             qPrintable(run.out));
+    QCOMPARE(QJsonDocument::fromJson(run.out.toUtf8()).object().value("module").toObject().value("code").toInt(), 10);
 }
