@@ -22,10 +22,14 @@ bool isOption(const QString& word)
 
 } // namespace
 
-std::variant<ParsedArguments, UsageError> parseArguments(const QStringList& words,
-                                                         const std::vector<OptionRule>& rules)
+ParsedCommandLine parseArguments(const QStringList& words, const std::vector<OptionRule>& rules)
 {
-    ParsedArguments parsed;
+    ParsedCommandLine line;
+    ParsedArguments& parsed = line.arguments;
+    const auto fault = [&](UsageProblem problem, const QString& name) {
+        line.error = UsageError{problem, name};
+        return line;
+    };
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString& word = words[i];
         if (word == kEndOfOptions) {
@@ -40,23 +44,25 @@ std::variant<ParsedArguments, UsageError> parseArguments(const QStringList& word
         const QString name = equals < 0 ? word : word.left(equals);
         const OptionRule* rule = findRule(rules, name);
         if (!rule)
-            return UsageError{UsageProblem::kUnknownOption, name};
+            return fault(UsageProblem::kUnknownOption, name);
         if (parsed.has(name) && !rule->repeatable)
-            return UsageError{UsageProblem::kGivenTwice, name};
+            return fault(UsageProblem::kGivenTwice, name);
 
         QString value;
         if (equals >= 0) {
             if (!rule->takesValue)
-                return UsageError{UsageProblem::kUnwantedValue, name};
+                return fault(UsageProblem::kUnwantedValue, name);
             value = word.mid(equals + 1);
         } else if (rule->takesValue) {
             if (i + 1 >= words.size())
-                return UsageError{UsageProblem::kMissingValue, name};
+                return fault(UsageProblem::kMissingValue, name);
             value = words[++i];
         }
+        if (rule->takesValue && value.isEmpty() && !rule->emptyAllowed)
+            return fault(UsageProblem::kEmptyValue, name);
         parsed.options[name].append(value);
     }
-    return parsed;
+    return line;
 }
 
 } // namespace velinor::cli

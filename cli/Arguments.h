@@ -4,16 +4,18 @@
 #include <QStringList>
 
 #include <optional>
-#include <variant>
 #include <vector>
 
 namespace velinor::cli {
 
 // One option a command (or every command) takes: "--panel" or "-o", with or without a value.
+// A value may start with "-": it is taken as given. An empty value counts only where it means
+// something (an empty description); an empty file or library name is a usage error.
 struct OptionRule {
     QString name;
     bool takesValue = false;
     bool repeatable = false;
+    bool emptyAllowed = false;
 };
 
 struct ParsedArguments {
@@ -29,6 +31,7 @@ enum class UsageProblem {
     kUnknownOption,
     kMissingValue,
     kUnwantedValue,
+    kEmptyValue,
     kGivenTwice,
 };
 
@@ -37,9 +40,14 @@ struct UsageError {
     QString option;
 };
 
+// What the words said up to their end, or up to the first fault.
+struct ParsedCommandLine {
+    ParsedArguments arguments;
+    std::optional<UsageError> error;
+};
+
 // Options may stand anywhere, as "--name value" or "--name=value"; after "--" every word is a
 // positional argument.
-std::variant<ParsedArguments, UsageError> parseArguments(const QStringList& words,
-                                                         const std::vector<OptionRule>& rules);
+ParsedCommandLine parseArguments(const QStringList& words, const std::vector<OptionRule>& rules);
 
 } // namespace velinor::cli

@@ -51,6 +51,9 @@ std::optional<ExitCode> CableAccess::bind(const Console& console, const ParsedAr
 
 std::optional<ExitCode> CableAccess::startTrace(const Console& console, const QString& path)
 {
+    // A trace adds to a file of its own, never to one that holds settings.
+    if (holdsSettings(path))
+        return console.usageError(console.text(CliText::kTraceHoldsSettings).arg(QDir::toNativeSeparators(path)));
     std::variant<DriverTrace, FileFailure> created = DriverTrace::create(path, started_);
     if (const auto* failure = std::get_if<FileFailure>(&created))
         return failSaving(console, path, *failure);

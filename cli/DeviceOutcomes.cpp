@@ -1,12 +1,18 @@
 #include "DeviceOutcomes.h"
 
+#include "Interruption.h"
+
 #include "lang/TextSlots.h"
 #include "link/FtErrorText.h"
+#include "protocol/CommandProgressText.h"
 #include "protocol/WorkflowTexts.h"
+#include "settings/BlockTransfers.h"
 #include "settings/CallNumbers.h"
 #include "settings/ModuleKinds.h"
 #include "settings/PanelKeys.h"
 #include "settings/PanelRows.h"
+
+#include <QJsonDocument>
 
 namespace velinor::cli {
 
@@ -72,14 +78,17 @@ QJsonObject moduleObject(int code)
             {QStringLiteral("panel"), kind ? QJsonValue(panelKey(kind->panel)) : QJsonValue()}};
 }
 
-QJsonObject buttonsObject(const BasicDataBlock& block, int panel)
+QByteArray jsonLineWithButtons(const QJsonObject& object, const BasicDataBlock& block, int panel)
 {
-    QJsonObject buttons;
+    QByteArrayList buttons;
     for (int button = 1; button <= panel; ++button) {
         const int number = block[fileViewTableStart(panel) + button];
-        buttons.insert(QString::number(button), number == kCallNumberOff ? QJsonValue() : QJsonValue(number));
+        buttons.append('"' + QByteArray::number(button) + "\":"
+                       + (number == kCallNumberOff ? QByteArray("null") : QByteArray::number(number)));
     }
-    return buttons;
+    // First, where a sorted object would put it.
+    const QByteArray rest = QJsonDocument(object).toJson(QJsonDocument::Compact).mid(1);
+    return "{\"buttons\":{" + buttons.join(',') + '}' + (object.isEmpty() ? "" : ",") + rest + '\n';
 }
 
 void warnRtsFailures(const Console& console, const FoundModule& found)
@@ -117,6 +126,12 @@ ExitCode failWorkflow(const Console& console, const WorkflowOutcome& outcome)
     return ExitCode::kUsage;
 }
 
+void showProgress(const Console& console, DeviceCommand& command)
+{
+    command.setProgressReport(
+        [&console](const CommandProgress& progress) { console.progress(commandProgressText(progress, console.language())); });
+}
+
 ExitCode failInterrupted(const Console& console, InterruptedAt when, const BlockWrite& write)
 {
     CliText held = CliText::kInterruptedOldSettings;
@@ -124,7 +139,7 @@ ExitCode failInterrupted(const Console& console, InterruptedAt when, const Block
         held = CliText::kInterruptedNewSettings;
     else if (when == InterruptedAt::kDuringWrite && write.dataSent)
         held = CliText::kInterruptedUnknown;
-    return console.fail(ExitCode::kInterrupted, console.text(held),
+    return console.fail(interruptedExitCode(), console.text(held),
                         held == CliText::kInterruptedUnknown ? console.text(CliText::kReadToCheck) : QString());
 }
 

@@ -13,8 +13,10 @@ QString moduleName(const Console& console, int code);
 // The module found, for --json: {"code": 10, "kind": "Deka-S", "panel": "deka"}.
 QJsonObject moduleObject(int code);
 
-// A panel of a block's file view for --json: {"1": 11, "2": null, ...}, null for off.
-QJsonObject buttonsObject(const BasicDataBlock& block, int panel);
+// One line of --json: "buttons", then the object's members; the buttons are a panel of a block's file view in
+// button order ({"1":11,"2":null,...,"10":255}, null for off), which a JSON object of Qt would
+// sort as text ("1", "10", "2").
+QByteArray jsonLineWithButtons(const QJsonObject& object, const BasicDataBlock& block, int panel);
 
 // The failures of the RTS flip on the way to the module, each as a warning line.
 void warnRtsFailures(const Console& console, const FoundModule& found);
@@ -24,6 +26,9 @@ void warnRtsFailures(const Console& console, const FoundModule& found);
 ExitCode failWorkflow(const Console& console, const WorkflowOutcome& outcome);
 
 // Ctrl-C: what the module holds, as far as is known, then exit 130.
+// The command's steps on the terminal's progress line.
+void showProgress(const Console& console, DeviceCommand& command);
+
 enum class InterruptedAt { kBeforeWriting, kDuringWrite, kAfterWriting };
 ExitCode failInterrupted(const Console& console, InterruptedAt when, const BlockWrite& write = {});
 

@@ -36,7 +36,7 @@ std::variant<DriverTrace, FileFailure> DriverTrace::create(const QString& path, 
 {
     auto file = std::make_unique<QFile>(path);
     // Unbuffered: each line reaches the file when its call returns.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return FileFailure{FileOperation::kCreate, file->errorString()};
     return DriverTrace(std::move(file), programStart);
 }

@@ -21,7 +21,7 @@ QString driverTraceLine(qint64 elapsedMs, const DriverCall& call);
 // that a run that hangs or is stopped leaves every call up to that moment.
 class DriverTrace {
 public:
-    // Creates the file, or empties it. The lines count the milliseconds of programStart.
+    // Creates the file, or adds to the end of it. The lines count the milliseconds of programStart.
     static std::variant<DriverTrace, FileFailure> create(const QString& path, const QElapsedTimer& programStart);
 
     // Writes the call's line. The link's trace calls it for as long as this lives:

@@ -11,7 +11,9 @@ enum class ExitCode : int {
     kRefused = 5,           // the module refused the command
     kTransmissionError = 6,
     kVerifyDifference = 7,  // the module holds something else than was written
-    kFileError = 8,         // a file could not be read, is not a settings file, or could not be written
+    kFileError = 8,         // a file could not be read, is not a settings file, or could not be written;
+                            // or standard output or standard error failed
+    kSeriesPast255 = 9,     // a series ended because the next module's numbers would pass 255
     kInterrupted = 130,     // Ctrl-C, as shells count an end by SIGINT
 };
 

@@ -8,13 +8,18 @@ std::vector<OptionRule> globalOptionRules()
 {
     return {
         {QStringLiteral("--json")},
-        {QStringLiteral("--driver"), true},
         {QStringLiteral("--lang"), true},
-        {QStringLiteral("--trace"), true}, // FILE: every driver call, its time, bytes and status
         {QStringLiteral("--help")},
         {QStringLiteral("-h")},
         {QStringLiteral("--version")},
     };
+}
+
+std::vector<OptionRule> withCableOptions(std::vector<OptionRule> rules)
+{
+    rules.push_back({QStringLiteral("--driver"), true});
+    rules.push_back({QStringLiteral("--trace"), true}); // FILE: every driver call, its time, bytes and status
+    return rules;
 }
 
 std::optional<int> languageFromCode(const QString& code)
@@ -37,6 +42,16 @@ std::optional<int> languageFromCode(const QString& code)
 int languageFromLocale(const QString& locale)
 {
     return languageFromCode(locale.left(2)).value_or(kEnglish);
+}
+
+QString messagesLocale()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return value;
+    }
+    return {};
 }
 
 } // namespace velinor::cli

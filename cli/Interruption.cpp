@@ -8,25 +8,43 @@ namespace velinor::cli {
 
 namespace {
 
-// A signal handler may only set a flag of this type.
-volatile std::sig_atomic_t interruptSeen = 0;
+// Shells report an end by a signal as 128 plus its number.
+constexpr int kSignalExitBase = 128;
 
-extern "C" void noteInterrupt(int)
+// A signal handler may only set a flag of this type: the number of the first signal heard.
+volatile std::sig_atomic_t signalHeard = 0;
+
+extern "C" void noteInterrupt(int signal)
 {
-    interruptSeen = 1;
+    if (signalHeard == 0)
+        signalHeard = signal;
 }
 
 } // namespace
 
 void stopLinkOnInterrupt(CableLink& link)
 {
-    std::signal(SIGINT, noteInterrupt);
+    // Windows knows only SIGINT and SIGTERM of these.
+    for (const int signal : {SIGINT, SIGTERM
+#ifdef SIGHUP
+                             , SIGHUP
+#endif
+#ifdef SIGQUIT
+                             , SIGQUIT
+#endif
+         })
+        std::signal(signal, noteInterrupt);
     link.setStopRequest([] { return interrupted(); });
 }
 
 bool interrupted()
 {
-    return interruptSeen != 0;
+    return signalHeard != 0;
+}
+
+ExitCode interruptedExitCode()
+{
+    return signalHeard == 0 ? ExitCode::kInterrupted : ExitCode(kSignalExitBase + signalHeard);
 }
 
 } // namespace velinor::cli

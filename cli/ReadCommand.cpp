@@ -2,6 +2,9 @@
 #include "CableAccess.h"
 #include "Commands.h"
 #include "DeviceOutcomes.h"
+#include "FileOptions.h"
+#include "GlobalOptions.h"
+#include "Interruption.h"
 #include "PanelTable.h"
 #include "SettingsOutcomes.h"
 
@@ -26,11 +29,10 @@ void printRead(const Console& console, const SettingsFileContent& content, int m
     const QString shownPath = QDir::toNativeSeparators(written);
     if (console.json()) {
         QJsonObject read{{QStringLiteral("schema"), kSettingsSchema},
-                         {QStringLiteral("module"), moduleObject(moduleCode)},
-                         {QStringLiteral("buttons"), buttonsObject(content.block, panel)}};
+                         {QStringLiteral("module"), moduleObject(moduleCode)}};
         if (!written.isEmpty())
             read.insert(QStringLiteral("written"), shownPath);
-        console.printBytes(QJsonDocument(read).toJson(QJsonDocument::Compact) + '\n');
+        console.printBytes(jsonLineWithButtons(read, content.block, panel));
         return;
     }
     QString text = console.text(CliText::kModuleLine).arg(moduleName(console, moduleCode)) + QLatin1Char('\n')
@@ -42,11 +44,17 @@ void printRead(const Console& console, const SettingsFileContent& content, int m
 
 ExitCode read(const Console& console, const ParsedArguments& arguments)
 {
+    if (arguments.has(kDescription) && !arguments.has(kOutput))
+        return console.usageError(console.text(CliText::kDescriptionWithoutOutput));
+    if (const std::optional<ExitCode> clash = refuseFileClashes(console, arguments))
+        return *clash;
     SettingsFileContent held = newSettingsContent();
     if (arguments.has(kDescription)) {
-        held.description = arguments.value(kDescription);
-        if (held.description.size() > kDescriptionLimit)
-            return console.usageError(console.text(CliText::kDescriptionTooLong).arg(held.description.size()));
+        ExitCode failure = ExitCode::kDone;
+        const std::optional<QString> description = checkedDescriptionOption(console, arguments.value(kDescription), failure);
+        if (!description)
+            return failure;
+        held.description = *description;
     }
     CableAccess cable;
     if (const std::optional<ExitCode> failure = cable.bind(console, arguments))
@@ -55,6 +63,7 @@ ExitCode read(const Console& console, const ParsedArguments& arguments)
     WorkflowOutcome outcome;
     {
         DeviceCommand command(cable.link);
+        showProgress(console, command);
         outcome = ModuleWorkflow(command, cable.link).read();
     }
     warnRtsFailures(console, outcome.found);
@@ -76,7 +85,7 @@ ExitCode read(const Console& console, const ParsedArguments& arguments)
 
 Command readCommand()
 {
-    return {QStringLiteral("read"), {}, {{kOutput, true}, {kDescription, true}}, &read};
+    return {QStringLiteral("read"), {}, withCableOptions({{kOutput, true}, {kDescription, true, false, true}}), &read};
 }
 
 } // namespace velinor::cli

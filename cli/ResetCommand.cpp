@@ -2,6 +2,7 @@
 #include "CableAccess.h"
 #include "Commands.h"
 #include "DeviceOutcomes.h"
+#include "GlobalOptions.h"
 
 #include "files/SettingsFields.h"
 
@@ -41,7 +42,7 @@ ExitCode reset(const Console& console, const ParsedArguments& arguments)
 
 Command resetCommand()
 {
-    return {QStringLiteral("reset"), {}, {{kYes}}, &reset};
+    return {QStringLiteral("reset"), {}, withCableOptions({{kYes}}), &reset};
 }
 
 } // namespace velinor::cli

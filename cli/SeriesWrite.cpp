@@ -36,9 +36,8 @@ void reportModule(const Console& console, int number, int moduleCode, const Basi
             fileView[fileViewTableStart(panel) + button] = written[button];
         const QJsonObject line{{QStringLiteral("schema"), kSettingsSchema},
                                {QStringLiteral("number"), number},
-                               {QStringLiteral("module"), moduleObject(moduleCode)},
-                               {QStringLiteral("buttons"), buttonsObject(fileView, panel)}};
-        console.printBytes(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+                               {QStringLiteral("module"), moduleObject(moduleCode)}};
+        console.printBytes(jsonLineWithButtons(line, fileView, panel));
         return;
     }
     QStringList buttons;
@@ -71,6 +70,7 @@ ExitCode writeSeries(const Console& console, CableLink& link, const SettingsFile
     ExitCode lastFailure = ExitCode::kDone;
     for (; !interrupted(); link.pause(kPollMs)) {
         DeviceCommand command(link);
+        showProgress(console, command);
         const WorkflowOutcome identified = ModuleWorkflow(command, link).identify();
         const FoundModule& found = identified.found;
         if (found.search != ModuleSearch::kFound) {
@@ -85,7 +85,7 @@ ExitCode writeSeries(const Console& console, CableLink& link, const SettingsFile
         const std::optional<BasicDataBlock> block =
             shiftedCallNumbers(deviceViewToWrite(content, moduleCode), moduleCode, written * options.step);
         if (!block)
-            return console.fail(ExitCode::kUsage, console.text(CliText::kSeriesPast255).arg(written + 1),
+            return console.fail(ExitCode::kSeriesPast255, console.text(CliText::kSeriesPast255).arg(written + 1),
                                 console.text(CliText::kSeriesEnds).arg(written));
         WriteRequest request = writeRequest(content, options.verify);
         request.blockFor = [&block](int) { return *block; };

@@ -20,13 +20,18 @@ const QString kDescription = QStringLiteral("--description");
 const QString kOutput = QStringLiteral("-o");
 const QString kOff = QStringLiteral("off");
 
-std::optional<int> callNumberFrom(const QString& text)
+// A call number, or the usage error that tells what is wrong with the text.
+std::optional<int> callNumberFrom(const Console& console, const QString& text, QString& problem)
 {
     bool isNumber = false;
     const int number = text.toInt(&isNumber);
-    if (!isNumber || number < 1 || number > kHighestCallNumber)
-        return std::nullopt;
-    return number;
+    if (!isNumber)
+        problem = console.text(CliText::kNotANumber).arg(text);
+    else if (number < 1 || number > kHighestCallNumber)
+        problem = console.text(CliText::kNumberOutOfRange).arg(text);
+    else
+        return number;
+    return std::nullopt;
 }
 
 // The edits the options ask for, or the usage error already told.
@@ -42,10 +47,11 @@ std::optional<SettingsEdits> editsFrom(const Console& console, const ParsedArgum
         if (!edits.activePanel)
             return usage(console.text(CliText::kUnknownPanel).arg(arguments.value(kPanel)));
     }
+    QString problem;
     if (arguments.has(kFrom)) {
-        edits.startNumber = callNumberFrom(arguments.value(kFrom));
+        edits.startNumber = callNumberFrom(console, arguments.value(kFrom), problem);
         if (!edits.startNumber)
-            return usage(console.text(CliText::kNumberOutOfRange).arg(arguments.value(kFrom)));
+            return usage(problem);
     }
     if (arguments.has(kDown)) {
         if (!edits.startNumber)
@@ -58,16 +64,16 @@ std::optional<SettingsEdits> editsFrom(const Console& console, const ParsedArgum
         if (!isNumber || button < 1 || !setting.contains(QLatin1Char('=')))
             return usage(console.text(CliText::kNotAButtonSetting).arg(setting));
         const QString value = setting.section(QLatin1Char('='), 1);
-        const std::optional<int> number = value == kOff ? std::optional<int>(kCallNumberOff) : callNumberFrom(value);
+        const std::optional<int> number =
+            value == kOff ? std::optional<int>(kCallNumberOff) : callNumberFrom(console, value, problem);
         if (!number)
-            return usage(console.text(CliText::kNumberOutOfRange).arg(value));
+            return usage(problem);
         edits.buttons.emplace_back(button, *number);
     }
     if (arguments.has(kDescription)) {
-        // As many characters as the window's description box takes.
-        edits.description = arguments.value(kDescription);
-        if (edits.description->size() > kDescriptionLimit)
-            return usage(console.text(CliText::kDescriptionTooLong).arg(edits.description->size()));
+        edits.description = checkedDescriptionOption(console, arguments.value(kDescription), failure);
+        if (!edits.description)
+            return std::nullopt;
     }
     return edits;
 }
@@ -106,7 +112,7 @@ Command setCommand()
 {
     return {QStringLiteral("set"),
             {QStringLiteral("FILE")},
-            {{kPanel, true}, {kFrom, true}, {kDown}, {kButton, true, true}, {kDescription, true}, {kOutput, true}},
+            {{kPanel, true}, {kFrom, true}, {kDown}, {kButton, true, true}, {kDescription, true, false, true}, {kOutput, true}},
             &set};
 }
 

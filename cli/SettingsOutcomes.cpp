@@ -32,13 +32,38 @@ QString fieldErrorText(const Console& console, const QString& path, const Settin
         return console.text(CliText::kBadValue).arg(where, error.key, error.detail);
     case SettingsFieldProblem::kOtherSchema:
         return console.text(CliText::kOtherSchema).arg(where, error.detail);
-    case SettingsFieldProblem::kTooLong:
-        return console.text(CliText::kFieldTooLong).arg(where);
+    case SettingsFieldProblem::kBadDescription:
+        return where + QStringLiteral(": ") + descriptionProblemText(console, *error.description);
     }
     return {};
 }
 
 } // namespace
+
+QString descriptionProblemText(const Console& console, const DescriptionProblem& problem)
+{
+    switch (problem.fault) {
+    case DescriptionFault::kControlCharacter:
+        return console.text(CliText::kDescriptionControl).arg(codePointName(problem.character)).arg(problem.position);
+    case DescriptionFault::kNotInCodePage:
+        return console.text(CliText::kDescriptionNotInCodePage)
+            .arg(QString::fromUcs4(&problem.character, 1), codePointName(problem.character))
+            .arg(problem.position);
+    case DescriptionFault::kTooLong:
+        break;
+    }
+    return console.text(CliText::kDescriptionTooLong).arg(problem.storedBytes);
+}
+
+std::optional<QString> checkedDescriptionOption(const Console& console, const QString& given, ExitCode& failure)
+{
+    const CheckedDescription checked = checkedDescription(given);
+    if (checked.problem) {
+        failure = console.usageError(descriptionProblemText(console, *checked.problem));
+        return std::nullopt;
+    }
+    return checked.text;
+}
 
 ExitCode failLoading(const Console& console, const QString& path, const LoadedSettings& loaded)
 {

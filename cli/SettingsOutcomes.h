@@ -6,6 +6,12 @@
 
 namespace velinor::cli {
 
+// Why a description cannot be stored, in one sentence.
+QString descriptionProblemText(const Console& console, const DescriptionProblem& problem);
+
+// A --description as it will be stored, or none when the usage error is told (failure holds its code).
+std::optional<QString> checkedDescriptionOption(const Console& console, const QString& given, ExitCode& failure);
+
 // A file that could not be loaded, told in one line: what is wrong with it, and what to do.
 ExitCode failLoading(const Console& console, const QString& path, const LoadedSettings& loaded);
 

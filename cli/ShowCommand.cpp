@@ -36,7 +36,7 @@ ExitCode show(const Console& console, const ParsedArguments& arguments)
         console.printBytes(settingsToJson(content));
         return ExitCode::kDone;
     }
-    QString text = console.slot(kShortDescriptionSlot).trimmed() + QStringLiteral(": ") + content.description
+    QString text = console.slot(kShortDescriptionSlot).trimmed() + QStringLiteral(": ") + escapedControls(content.description)
                    + QLatin1Char('\n') + activePanelLine(console, content.block) + QLatin1Char('\n');
     const int active = panelOpenedFrom(content.block);
     for (int panel : kPanels)

@@ -3,6 +3,7 @@
 #include "CableAccess.h"
 #include "Commands.h"
 #include "DeviceOutcomes.h"
+#include "GlobalOptions.h"
 
 #include "files/SettingsFields.h"
 #include "lang/CableCheckTexts.h"
@@ -112,7 +113,7 @@ ExitCode status(const Console& console, const ParsedArguments& arguments)
 
 Command statusCommand()
 {
-    return {QStringLiteral("status"), {}, {}, &status};
+    return {QStringLiteral("status"), {}, withCableOptions({}), &status};
 }
 
 } // namespace velinor::cli

@@ -1,44 +1,15 @@
-// The dispatcher: global options, the command's name, its own options, then the command.
+// The dispatcher: one pass over the words, then the command named by the first positional word.
 #include "Commands.h"
 #include "GlobalOptions.h"
 #include "HelpText.h"
 
 #include <algorithm>
-#include <variant>
 
 namespace velinor::cli {
 
 namespace {
 
-// The command's name: the first word that is neither an option nor the value of a global one.
-qsizetype commandIndex(const QStringList& words)
-{
-    const std::vector<OptionRule> globals = globalOptionRules();
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        const QString& word = words[i];
-        if (!word.startsWith(QLatin1Char('-')))
-            return i;
-        const auto global = std::find_if(globals.begin(), globals.end(),
-                                         [&word](const OptionRule& rule) { return rule.name == word; });
-        if (global != globals.end() && global->takesValue)
-            ++i;
-    }
-    return -1;
-}
-
-// --lang counts before anything else is judged, so that every message is in its language.
-std::optional<QString> languageCode(const QStringList& words)
-{
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        if (words[i] == QLatin1String("--"))
-            break;
-        if (words[i] == QLatin1String("--lang"))
-            return words.value(i + 1);
-        if (words[i].startsWith(QLatin1String("--lang=")))
-            return words[i].mid(7);
-    }
-    return std::nullopt;
-}
+const QString kHelpCommand = QStringLiteral("help");
 
 QString usageText(const Console& console, const UsageError& error)
 {
@@ -49,10 +20,90 @@ QString usageText(const Console& console, const UsageError& error)
         return console.text(CliText::kMissingValue).arg(error.option);
     case UsageProblem::kUnwantedValue:
         return console.text(CliText::kUnwantedValue).arg(error.option);
+    case UsageProblem::kEmptyValue:
+        return console.text(CliText::kEmptyValue).arg(error.option);
     case UsageProblem::kGivenTwice:
         return console.text(CliText::kGivenTwice).arg(error.option);
     }
     return {};
+}
+
+// Every option any command takes, so that an option's value is never taken for a word of its own
+// wherever it stands; whether the command takes it is judged once the command is known.
+std::vector<OptionRule> everyOptionRule(const std::vector<Command>& known)
+{
+    std::vector<OptionRule> rules = globalOptionRules();
+    for (const Command& command : known) {
+        for (const OptionRule& rule : command.options) {
+            if (std::none_of(rules.begin(), rules.end(), [&](const OptionRule& r) { return r.name == rule.name; }))
+                rules.push_back(rule);
+        }
+    }
+    return rules;
+}
+
+// The first option given that the command does not take.
+std::optional<QString> optionNotTaken(const ParsedArguments& arguments, const std::vector<OptionRule>& taken)
+{
+    for (auto option = arguments.options.cbegin(); option != arguments.options.cend(); ++option) {
+        if (std::none_of(taken.begin(), taken.end(), [&](const OptionRule& r) { return r.name == option.key(); }))
+            return option.key();
+    }
+    return std::nullopt;
+}
+
+const Command* findCommand(const std::vector<Command>& known, const QString& name)
+{
+    const auto command = std::find_if(known.begin(), known.end(), [&](const Command& c) { return c.name == name; });
+    return command == known.end() ? nullptr : &*command;
+}
+
+// velinor help [COMMAND], and --help with or without a command.
+ExitCode printHelp(const Console& console, const std::vector<Command>& known, const QString& topic)
+{
+    if (!topic.isEmpty() && !findCommand(known, topic))
+        return console.usageError(console.text(CliText::kUnknownCommand).arg(topic));
+    console.print(topic.isEmpty() ? helpText() : commandHelpText(topic));
+    return ExitCode::kDone;
+}
+
+ExitCode run(const Console& console, const std::vector<Command>& known, const ParsedArguments& parsed)
+{
+    const QString name = parsed.positionals.value(0);
+    std::vector<OptionRule> taken = globalOptionRules();
+    const Command* command = findCommand(known, name);
+    if (command)
+        taken.insert(taken.end(), command->options.begin(), command->options.end());
+    if (!name.isEmpty() && (command || name == kHelpCommand)) {
+        if (const std::optional<QString> option = optionNotTaken(parsed, taken))
+            return console.usageError(console.text(CliText::kOptionNotForCommand).arg(*option, name));
+    }
+
+    if (name == kHelpCommand) {
+        if (parsed.positionals.size() > 2)
+            return console.usageError(console.text(CliText::kUnexpectedArgument).arg(parsed.positionals[2]));
+        return printHelp(console, known, parsed.positionals.value(1));
+    }
+    if (parsed.has(QStringLiteral("--help")) || parsed.has(QStringLiteral("-h")))
+        return printHelp(console, known, name);
+    if (parsed.has(QStringLiteral("--version"))) {
+        console.print(versionText());
+        return ExitCode::kDone;
+    }
+    if (name.isEmpty())
+        return console.usageError(console.text(CliText::kNoCommand));
+    if (!command)
+        return console.usageError(console.text(CliText::kUnknownCommand).arg(name));
+
+    ParsedArguments arguments = parsed;
+    arguments.positionals.removeFirst();
+    const qsizetype wanted = command->arguments.size();
+    if (arguments.positionals.size() < wanted)
+        return console.usageError(
+            console.text(CliText::kMissingArgument).arg(command->name, command->arguments.join(QLatin1Char(' '))));
+    if (arguments.positionals.size() > wanted)
+        return console.usageError(console.text(CliText::kUnexpectedArgument).arg(arguments.positionals[wanted]));
+    return command->run(console, arguments);
 }
 
 } // namespace
@@ -64,51 +115,22 @@ std::vector<Command> commands()
 
 int runVelinor(const QStringList& words, const QString& locale)
 {
-    const std::optional<QString> code = languageCode(words);
-    const std::optional<int> chosen = code ? languageFromCode(*code) : std::nullopt;
-    const bool json = words.contains(QLatin1String("--json"));
-    const Console console(chosen.value_or(languageFromLocale(locale)), json);
-    if (code && !chosen)
-        return int(console.usageError(console.text(CliText::kUnknownLanguage).arg(*code)));
-
-    const qsizetype index = commandIndex(words);
-    std::vector<OptionRule> rules = globalOptionRules();
     const std::vector<Command> known = commands();
-    const auto command = std::find_if(known.begin(), known.end(),
-                                      [&](const Command& c) { return index >= 0 && c.name == words[index]; });
-    if (command != known.end())
-        rules.insert(rules.end(), command->options.begin(), command->options.end());
+    const ParsedCommandLine line = parseArguments(words, everyOptionRule(known));
+    const ParsedArguments& parsed = line.arguments;
 
-    QStringList rest = words;
-    if (index >= 0)
-        rest.removeAt(index);
-    const auto parsed = parseArguments(rest, rules);
-    if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        // Help, when asked for, is given even when the command line has another fault.
-        if (!words.contains(QLatin1String("--help")) && !words.contains(QLatin1String("-h")))
-            return int(console.usageError(usageText(console, *error)));
-    }
-    if (words.contains(QLatin1String("--help")) || words.contains(QLatin1String("-h"))) {
-        console.print(helpText());
-        return int(ExitCode::kDone);
-    }
-    const ParsedArguments& arguments = std::get<ParsedArguments>(parsed);
-    if (arguments.has(QStringLiteral("--version"))) {
-        console.print(versionText());
-        return int(ExitCode::kDone);
-    }
-    if (index < 0)
-        return int(console.usageError(console.text(CliText::kNoCommand)));
-    if (command == known.end())
-        return int(console.usageError(console.text(CliText::kUnknownCommand).arg(words[index])));
-
-    const qsizetype wanted = command->arguments.size();
-    if (arguments.positionals.size() < wanted)
-        return int(console.usageError(
-            console.text(CliText::kMissingArgument).arg(command->name, command->arguments.join(QLatin1Char(' ')))));
-    if (arguments.positionals.size() > wanted)
-        return int(console.usageError(console.text(CliText::kUnexpectedArgument).arg(arguments.positionals[wanted])));
-    return int(command->run(console, arguments));
+    // --lang counts even when a later word is at fault, so that the message is in its language.
+    const std::optional<int> chosen =
+        parsed.has(QStringLiteral("--lang")) ? languageFromCode(parsed.value(QStringLiteral("--lang"))) : std::nullopt;
+    const Console console(chosen.value_or(languageFromLocale(locale)), parsed.has(QStringLiteral("--json")));
+    ExitCode code = ExitCode::kDone;
+    if (parsed.has(QStringLiteral("--lang")) && !chosen)
+        code = console.usageError(console.text(CliText::kUnknownLanguage).arg(parsed.value(QStringLiteral("--lang"))));
+    else if (line.error)
+        code = console.usageError(usageText(console, *line.error));
+    else
+        code = run(console, known, parsed);
+    return int(console.finish(code));
 }
 
 } // namespace velinor::cli

@@ -3,6 +3,9 @@
 #include "CableAccess.h"
 #include "Commands.h"
 #include "DeviceOutcomes.h"
+#include "FileOptions.h"
+#include "GlobalOptions.h"
+#include "Interruption.h"
 #include "SeriesWrite.h"
 #include "SettingsOutcomes.h"
 #include "WriteAnswers.h"
@@ -63,6 +66,7 @@ ExitCode writeOnce(const Console& console, const ParsedArguments& arguments, con
     WorkflowOutcome outcome;
     {
         DeviceCommand command(cable.link);
+        showProgress(console, command);
         outcome = ModuleWorkflow(command, cable.link).write(writeRequest(content, !arguments.has(kNoVerify)), answers);
     }
     if (answers.failure())
@@ -81,11 +85,15 @@ ExitCode write(const Console& console, const ParsedArguments& arguments)
         return console.usageError(console.text(CliText::kStepWithoutEach));
     if (arguments.has(kEach) && arguments.has(kBackup))
         return console.usageError(console.text(CliText::kBackupInSeries));
+    if (const std::optional<ExitCode> clash = refuseFileClashes(console, arguments, arguments.positionals[0]))
+        return *clash;
     std::optional<int> step;
     if (arguments.has(kStep)) {
         bool isNumber = false;
         step = arguments.value(kStep).toInt(&isNumber);
-        if (!isNumber || *step < 0 || *step > kHighestCallNumber)
+        if (!isNumber)
+            return console.usageError(console.text(CliText::kNotANumber).arg(arguments.value(kStep)));
+        if (*step < 0 || *step > kHighestCallNumber)
             return console.usageError(console.text(CliText::kStepOutOfRange).arg(arguments.value(kStep)));
     }
     const QString path = arguments.positionals[0];
@@ -117,7 +125,7 @@ Command writeCommand()
 {
     return {QStringLiteral("write"),
             {QStringLiteral("FILE")},
-            {{kVerify}, {kNoVerify}, {kBackup, true}, {kEach}, {kStep, true}, {kYes}, {kForce}},
+            withCableOptions({{kVerify}, {kNoVerify}, {kBackup, true}, {kEach}, {kStep, true}, {kYes}, {kForce}}),
             &write};
 }
 

@@ -1,5 +1,6 @@
 // velinor: the installer's command line, on the same core as the window.
 #include "Commands.h"
+#include "GlobalOptions.h"
 
 #include <QCoreApplication>
 
@@ -9,22 +10,27 @@
 
 #include <cstdio>
 #endif
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
-// The locale that names the language of messages, as POSIX programs look it up: LC_ALL over
-// LC_MESSAGES over LANG, the first one set.
-QString messagesLocale()
+// A standard stream the caller closed (velinor status >&-) would become the first file the
+// program opens, and the results would land in it. A read-only /dev/null holds its place, so
+// that writing to the stream fails, and velinor says so and exits 8.
+void holdClosedStandardStreams()
 {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(variable);
-        if (!value.isEmpty())
-            return value;
+    for (int stream = 0; stream <= 2; ++stream) {
+        if (fcntl(stream, F_GETFD) == -1 && errno == EBADF)
+            open("/dev/null", O_RDONLY); // takes the lowest free number: this stream's
     }
-    return {};
 }
 
 } // namespace
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -34,6 +40,9 @@ int main(int argc, char* argv[])
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
+#ifdef Q_OS_UNIX
+    holdClosedStandardStreams();
+#endif
     QCoreApplication application(argc, argv);
-    return velinor::cli::runVelinor(application.arguments().mid(1), messagesLocale());
+    return velinor::cli::runVelinor(application.arguments().mid(1), velinor::cli::messagesLocale());
 }

@@ -54,6 +54,9 @@ void takeEnvironment(Simulator& simulator)
         takeClock(simulator, value);
     if (const char* value = std::getenv("KESTO_SIM_PLUG_FILE"))
         simulator.setPlugFile(value);
+    // After KESTO_SIM_MODULE: the state counts only for a module of the kind named.
+    if (const char* value = std::getenv("KESTO_SIM_STATE"); value && *value)
+        simulator.setStateFile(value);
     if (const char* value = std::getenv("KESTO_SIM_TRACE"); value && !simulator.setTraceFile(value))
         std::fprintf(stderr, "%s: KESTO_SIM_TRACE: cannot open \"%s\" for appending\n", kProgram, value);
 }

@@ -6,6 +6,7 @@
 #include "ReplyScript.h"
 #include "SimClock.h"
 #include "SimTrace.h"
+#include "StateFile.h"
 #include "link/D2xxTypes.h"
 
 #include <functional>
@@ -39,6 +40,9 @@ public:
     void setCable(CableKind kind);
     void setPlugFile(const std::string& path);
     bool setTraceFile(const std::string& path);
+    // Takes the module's memory from the file when it holds one of this module's kind, and
+    // keeps it there at every FT_Close.
+    void setStateFile(const std::string& path);
     void setIdentity(std::uint8_t answer);
     void changeBehaviour(const std::function<void(ModuleBehaviour&)>& change);
     void pullAfterBytes(long count);
@@ -81,6 +85,7 @@ private:
     ReplyQueue replies_;
     ReplyScript script_;
     SimTrace trace_;
+    StateFile state_;
 };
 
 } // namespace velinor::sim

@@ -1,6 +1,7 @@
 #include "Simulator.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 namespace velinor::sim {
@@ -91,6 +92,9 @@ FT_STATUS Simulator::close(FT_HANDLE handle)
         return traced("FT_Close", d2xx::FT_INVALID_HANDLE);
     cable_.openHandle = 0;
     cable_.handleLost = false;
+    // The simulator's own module is kept; one a plug file stands in is fresh each time.
+    if (!ownModule_ && !state_.save(module_.identity(), module_.block()))
+        std::fprintf(stderr, "kesto-sim: KESTO_SIM_STATE: cannot keep the module's memory\n");
     return traced("FT_Close", d2xx::FT_OK);
 }
 

@@ -23,6 +23,7 @@ void Simulator::reset()
     replies_.clear();
     script_.stop();
     trace_.clear();
+    state_ = StateFile();
     trace_.setFile({});
 }
 
@@ -38,6 +39,14 @@ void Simulator::setPlugFile(const std::string& path)
     // A module the old file named goes with it.
     putOwnModuleBack();
     cable_.plugFile = PlugFile(path);
+}
+
+void Simulator::setStateFile(const std::string& path)
+{
+    std::lock_guard lock(mutex_);
+    state_ = StateFile(path);
+    if (const std::optional<ModuleBlock> kept = state_.load(module_.identity()))
+        module_.block() = *kept;
 }
 
 bool Simulator::setTraceFile(const std::string& path)

@@ -59,6 +59,8 @@ char16_t characterOf(CodePage codePage, unsigned char code)
     return (codePage == CodePage::Windows1250 ? kWindows1250From80 : kIso8859_2From80)[code - 0x80];
 }
 
+} // namespace
+
 std::optional<char> windows1250Byte(char32_t character)
 {
     if (character < 0x80)
@@ -69,6 +71,8 @@ std::optional<char> windows1250Byte(char32_t character)
     }
     return std::nullopt;
 }
+
+namespace {
 
 // The character's plain letters: its compatibility decomposition without the accents.
 QByteArray plainLetters(char32_t character)

@@ -1,7 +1,11 @@
 #include "files/SettingsCsv.h"
 
-#include <QRegularExpression>
+#include "files/AnsiCodePage.h"
 
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <array>
 #include <optional>
 
 namespace velinor {
@@ -10,13 +14,48 @@ namespace {
 
 constexpr char kQuote = '"';
 constexpr char kSeparator = ',';
+// What spreadsheets write: a comma, a semicolon where the comma is the decimal sign (Polish,
+// German), or a tab.
+constexpr std::array kSeparators = {',', ';', '\t'};
 constexpr int kFieldsPerLine = 3;
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 const QString kOff = QStringLiteral("off");
 const QString kActivePanelKey = QStringLiteral("activePanel");
+const QString kDescriptionKey = QStringLiteral("description");
+// A spreadsheet runs a cell that starts with one of these as a formula; an apostrophe before it
+// keeps it text, and is taken off again on reading.
+const QString kFormulaStarts = QStringLiteral("=+-@");
+constexpr QChar kFormulaGuard = u'\'';
+
+QString guardedFromFormula(const QString& text)
+{
+    const bool guardNeeded = !text.isEmpty()
+                             && (kFormulaStarts.contains(text[0])
+                                 || (text[0] == kFormulaGuard && text.size() > 1
+                                     && (kFormulaStarts.contains(text[1]) || text[1] == kFormulaGuard)));
+    return guardNeeded ? kFormulaGuard + text : text;
+}
+
+QString unguarded(const QString& text)
+{
+    const bool guarded = text.size() > 1 && text[0] == kFormulaGuard
+                         && (kFormulaStarts.contains(text[1]) || text[1] == kFormulaGuard);
+    return guarded ? text.mid(1) : text;
+}
+
+// UTF-8, with or without its byte-order mark; bytes that are no UTF-8 are Windows-1250, as a
+// spreadsheet on a Polish or Czech Windows saves them.
+QString csvText(const QByteArray& csv)
+{
+    const QByteArray bytes = csv.startsWith(kByteOrderMark) ? csv.mid(3) : csv;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? fromAnsi(bytes) : text;
+}
 
 QString quoted(const QString& field)
 {
-    static const QRegularExpression needsQuotes(QStringLiteral("[\",\r\n]|^\\s|\\s$"));
+    static const QRegularExpression needsQuotes(QStringLiteral("[\",;\t\r\n]|^\\s|\\s$"));
     if (!needsQuotes.match(field).hasMatch())
         return field;
     QString escaped = field;
@@ -35,22 +74,25 @@ struct Records {
 };
 
 // Splits the text into records of fields; a quoted field may hold separators, doubled quotes
-// and line breaks. Blank lines are no records.
-Records splitRecords(const QString& text)
+// and line breaks. Blanks around a field are no part of it; blank lines are no records.
+Records splitRecords(const QString& text, QChar separator)
 {
     Records result;
     Record record;
     QString field;
     bool inQuotes = false;
     bool fieldStarted = false;
+    bool fieldQuoted = false;
     int line = 1;
     record.line = line;
+    const auto fieldText = [&] { return fieldQuoted ? field : field.trimmed(); };
     const auto endRecord = [&] {
         if (fieldStarted || !record.fields.isEmpty())
-            result.records.append({record.fields + QStringList{field}, record.line});
+            result.records.append({record.fields + QStringList{fieldText()}, record.line});
         record = Record{{}, line};
         field.clear();
         fieldStarted = false;
+        fieldQuoted = false;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -67,17 +109,20 @@ Records splitRecords(const QString& text)
             }
             continue;
         }
-        if (c == QLatin1Char(kQuote)) {
+        if (c == QLatin1Char(kQuote) && !fieldQuoted && field.trimmed().isEmpty()) {
             inQuotes = true;
             fieldStarted = true;
-        } else if (c == QLatin1Char(kSeparator)) {
-            record.fields.append(field);
+            fieldQuoted = true;
+            field.clear();
+        } else if (c == separator) {
+            record.fields.append(fieldText());
             field.clear();
             fieldStarted = true;
+            fieldQuoted = false;
         } else if (c == QLatin1Char('\n')) {
             ++line;
             endRecord();
-        } else if (c != QLatin1Char('\r')) {
+        } else if (c != QLatin1Char('\r') && !(fieldQuoted && c.isSpace())) {
             field += c;
             fieldStarted = true;
         }
@@ -106,7 +151,27 @@ QJsonValue fieldValue(const QString& key, const QString& text)
         return buttonValue(text);
     if (key == kActivePanelKey && text.isEmpty())
         return QJsonValue();
+    if (key == kDescriptionKey)
+        return unguarded(text);
     return text;
+}
+
+// The header's separator: the one of the three that splits it into field, button and value.
+std::optional<QChar> headerSeparator(const QString& firstLine)
+{
+    for (const char separator : kSeparators) {
+        QStringList names;
+        for (const QString& name : firstLine.split(QLatin1Char(separator)))
+            names.append(name.trimmed().remove(QLatin1Char(kQuote)));
+        if (names.join(QLatin1Char(kSeparator)) == QLatin1String(kSettingsCsvHeader))
+            return QLatin1Char(separator);
+    }
+    return std::nullopt;
+}
+
+QString firstLineOf(const QString& text)
+{
+    return text.left(text.indexOf(QLatin1Char('\n'))).remove(QLatin1Char('\r'));
 }
 
 QString valueText(const QJsonValue& value)
@@ -121,7 +186,7 @@ QString valueText(const QJsonValue& value)
 ParsedSettings failed(SettingsFieldProblem problem, const QString& key, int line, const QString& detail = {})
 {
     ParsedSettings parsed;
-    parsed.error = SettingsFieldError{problem, key, line, detail};
+    parsed.error = SettingsFieldError{problem, key, line, detail, std::nullopt};
     return parsed;
 }
 
@@ -135,27 +200,34 @@ QByteArray settingsToCsv(const SettingsFileContent& content)
         const QJsonValue value = fields.values.value(key);
         const QString field = key.section(QLatin1Char('.'), 0, 0);
         const QString button = key.section(QLatin1Char('.'), 1);
-        const QString text = key.contains(QLatin1Char('.')) || !value.isNull() ? valueText(value) : QString();
+        QString text = key.contains(QLatin1Char('.')) || !value.isNull() ? valueText(value) : QString();
+        if (key == kDescriptionKey)
+            text = guardedFromFormula(text);
         csv += field + QLatin1Char(kSeparator) + button + QLatin1Char(kSeparator) + quoted(text) + QLatin1Char('\n');
     }
-    return csv.toUtf8();
+    // The mark tells spreadsheets that the file is UTF-8.
+    return QByteArray(kByteOrderMark) + csv.toUtf8();
+}
+
+bool startsWithSettingsCsvHeader(const QByteArray& csv)
+{
+    return headerSeparator(firstLineOf(csvText(csv))).has_value();
 }
 
 ParsedSettings settingsFromCsv(const QByteArray& csv)
 {
-    QString text = QString::fromUtf8(csv);
-    if (text.startsWith(QChar(0xFEFF))) // the mark some spreadsheets put first
-        text.remove(0, 1);
-    const Records split = splitRecords(text);
+    const QString text = csvText(csv);
+    const std::optional<QChar> separator = headerSeparator(firstLineOf(text));
+    if (!separator)
+        return failed(SettingsFieldProblem::kUnreadable, {}, 1, firstLineOf(text));
+    const Records split = splitRecords(text, *separator);
     if (split.unclosedQuoteLine)
         return failed(SettingsFieldProblem::kUnreadable, {}, *split.unclosedQuoteLine, QStringLiteral("unclosed quote"));
-    if (split.records.isEmpty() || split.records.first().fields.join(QLatin1Char(kSeparator)) != QLatin1String(kSettingsCsvHeader))
-        return failed(SettingsFieldProblem::kUnreadable, {}, 1, QString::fromLatin1(kSettingsCsvHeader));
 
     SettingsFields fields;
     for (const Record& record : split.records.mid(1)) {
         if (record.fields.size() != kFieldsPerLine)
-            return failed(SettingsFieldProblem::kUnreadable, {}, record.line, record.fields.join(QLatin1Char(kSeparator)));
+            return failed(SettingsFieldProblem::kUnreadable, {}, record.line, record.fields.join(*separator));
         const QString& button = record.fields[1];
         const QString key = button.isEmpty() ? record.fields[0] : record.fields[0] + QLatin1Char('.') + button;
         if (fields.values.contains(key))

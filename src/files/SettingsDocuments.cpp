@@ -37,8 +37,7 @@ SettingsFormat formatOfContent(const QByteArray& content)
     const QByteArray text = withoutByteOrderMark(content);
     if (text.trimmed().startsWith('{'))
         return SettingsFormat::kJson;
-    const QByteArray firstLine = text.left(text.indexOf('\n')).trimmed();
-    if (firstLine == kSettingsCsvHeader)
+    if (startsWithSettingsCsvHeader(text))
         return SettingsFormat::kCsv;
     return SettingsFormat::kSettingsFile;
 }
@@ -84,6 +83,11 @@ LoadedSettings loadSettings(const QString& path)
     }
     loaded.content = parsed.content;
     return loaded;
+}
+
+bool holdsSettings(const QString& path)
+{
+    return loadSettings(path).problem == SettingsLoadProblem::kNone;
 }
 
 QByteArray encodeSettings(const SettingsFileContent& content, SettingsFormat format)

@@ -46,6 +46,9 @@ struct LoadedSettings {
 // a freshly started window reads it.
 LoadedSettings loadSettings(const QString& path);
 
+// Whether the file holds settings of any of the three formats that loadSettings reads.
+bool holdsSettings(const QString& path);
+
 QByteArray encodeSettings(const SettingsFileContent& content, SettingsFormat format);
 
 // Replaces the file in one step, as the window saves.

@@ -41,7 +41,7 @@ std::vector<int> unusedBlockBytes()
 SettingsFieldError fault(SettingsFieldProblem problem, const SettingsFields& fields, const QString& key,
                          const QString& detail = {})
 {
-    return {problem, key, fields.lines.value(key), detail};
+    return {problem, key, fields.lines.value(key), detail, std::nullopt};
 }
 
 QString shown(const QJsonValue& value)
@@ -52,6 +52,13 @@ QString shown(const QJsonValue& value)
         return QString::number(value.toDouble());
     if (value.isNull())
         return QStringLiteral("null");
+    // The other kinds are named by their kind, as JSON calls them.
+    if (value.isBool())
+        return (value.toBool() ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral(" (a boolean)");
+    if (value.isArray())
+        return QStringLiteral("an array");
+    if (value.isObject())
+        return QStringLiteral("an object");
     return QStringLiteral("?");
 }
 
@@ -170,11 +177,13 @@ ParsedSettings settingsFromFields(const SettingsFields& fields)
         parsed.error = fault(SettingsFieldProblem::kBadValue, fields, kDescriptionKey, shown(description));
         return parsed;
     }
-    if (description.toString().size() > kDescriptionLimit) {
-        parsed.error = fault(SettingsFieldProblem::kTooLong, fields, kDescriptionKey, description.toString());
+    const CheckedDescription checked = checkedDescription(description.toString());
+    if (checked.problem) {
+        parsed.error = fault(SettingsFieldProblem::kBadDescription, fields, kDescriptionKey, description.toString());
+        parsed.error->description = checked.problem;
         return parsed;
     }
-    parsed.content.description = description.toString();
+    parsed.content.description = checked.text;
 
     const QJsonValue active = fields.values.value(kActivePanelKey);
     const std::optional<int> activePanel = panelFromKey(active.toString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/DescriptionCheck.h"
 #include "files/SettingsFileCodec.h"
 
 #include <QHash>
@@ -13,7 +14,7 @@ namespace velinor {
 
 // What JSON and CSV files of settings carry, one field per key:
 //   schema        "velinor/1", the version of this layout
-//   description   the short description, at most 50 characters
+//   description   the short description: at most 50 characters of Windows-1250, no controls
 //   activePanel   "deka", "nona", "hexa" or "duo"; none (JSON null, empty in CSV) when the
 //                 settings file records no panel
 //   deka.1 ...    the call number of each button of each panel, 1 to 255, or off (JSON null,
@@ -44,7 +45,7 @@ enum class SettingsFieldProblem {
     kOutOfRange,   // a call number outside 1 to 255
     kBadValue,     // a value of the wrong kind for its key
     kOtherSchema,  // another layout than velinor/1
-    kTooLong,      // a description over 50 characters
+    kBadDescription, // a description a settings file cannot hold; description says why
 };
 
 struct SettingsFieldError {
@@ -52,6 +53,7 @@ struct SettingsFieldError {
     QString key;
     int line = 0;    // 1 and up for a CSV file
     QString detail;  // the value given, or what the parser said
+    std::optional<DescriptionProblem> description;
 };
 
 struct ParsedSettings {

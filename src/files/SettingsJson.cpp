@@ -36,7 +36,7 @@ QByteArray panelObject(const SettingsFields& fields, int panel)
 ParsedSettings unreadable(SettingsFieldProblem problem, const QString& key, const QString& detail = {})
 {
     ParsedSettings parsed;
-    parsed.error = SettingsFieldError{problem, key, 0, detail};
+    parsed.error = SettingsFieldError{problem, key, 0, detail, std::nullopt};
     return parsed;
 }
 

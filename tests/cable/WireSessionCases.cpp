@@ -165,7 +165,7 @@ void CableTest::velinorReadsAndWritesOverTheWire()
     const auto velinor = [&](const QStringList& arguments) {
         QProcess process;
         process.setWorkingDirectory(folder.path());
-        process.start(QStringLiteral(VELINOR_PROGRAM), QStringList{"--driver", KESTO_TTY_LIBRARY} + arguments);
+        process.start(QStringLiteral(VELINOR_PROGRAM), arguments);
         if (!process.waitForFinished(30000))
             process.kill();
         process.waitForFinished();
@@ -174,11 +174,12 @@ void CableTest::velinorReadsAndWritesOverTheWire()
 
     const auto made = velinor({"set", "hexa.kesto", "--panel", "hexa", "--from", "101"});
     QCOMPARE(made.first, 0);
-    const auto written = velinor({"write", "hexa.kesto", "--verify"});
+    // --driver belongs to the commands on the module only.
+    const auto written = velinor({"write", "hexa.kesto", "--verify", "--driver", KESTO_TTY_LIBRARY});
     QCOMPARE(written.second, QStringLiteral("Wrote the hexa panel of hexa.kesto to the module Hexa (code 6) and verified "
                                             "it by reading it back.\n"));
     QCOMPARE(written.first, 0);
-    const auto read = velinor({"read", "--json"});
+    const auto read = velinor({"read", "--json", "--driver", KESTO_TTY_LIBRARY});
     QCOMPARE(read.first, 0);
     QCOMPARE(QJsonDocument::fromJson(read.second.toUtf8()).object().value("buttons").toObject(),
              QJsonObject({{"1", 101}, {"2", 102}, {"3", 103}, {"4", 104}, {"5", 105}, {"6", 106}}));

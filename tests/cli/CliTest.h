@@ -21,6 +21,23 @@ private slots:
     void messagesLocaleOutranksLang();
     void helpListsCommandsAndExitCodes();
 
+    // Hostile input: option values, file options, descriptions, the screen, output
+    void optionValuesAreTakenAsGiven_data();
+    void optionValuesAreTakenAsGiven();
+    void helpIsPerCommandAndFitsEightyColumns_data();
+    void helpIsPerCommandAndFitsEightyColumns();
+    void fileOptionsNeverDestroyAFile_data();
+    void fileOptionsNeverDestroyAFile();
+    void showEscapesControlCharacters();
+    void failedOutputEndsWithFileErrorCode();
+    void simulatorStateKeepsOneModuleAcrossCommands_data();
+    void simulatorStateKeepsOneModuleAcrossCommands();
+    void spreadsheetCsvIsRead_data();
+    void spreadsheetCsvIsRead();
+    void csvKeepsFormulasFromSpreadsheets_data();
+    void csvKeepsFormulasFromSpreadsheets();
+    void readJsonListsButtonsInTheirOrder();
+
     // Conversions and edits
     void conversionThereAndBackIsByteIdentical_data();
     void conversionThereAndBackIsByteIdentical();
@@ -56,7 +73,7 @@ private slots:
     // The driver-call trace of --trace
     void traceLineShowsTimeCallDirectionBytesAndStatus_data();
     void traceLineShowsTimeCallDirectionBytesAndStatus();
-    void traceFileGetsALinePerCallInPlaceOfItsContent();
+    void traceFileGetsALinePerCallAfterItsContent();
     void traceFileThatCannotBeCreatedIsAFailure();
 
 private:
@@ -77,6 +94,11 @@ struct VelinorRun {
     QString out;
     QString err;
 };
+
+// The simulated module for velinor: the driver named as an installer names it, and on the
+// simulator's virtual clock, so that a silent module costs no real time.
+QStringList simulatedModule(const QString& module = QStringLiteral("deka-s"), const QString& behaviour = {},
+                            const QString& cable = QStringLiteral("present"));
 
 // Runs the velinor program in the folder with LANG set as given, and the environment's settings
 // ("NAME=value") besides.

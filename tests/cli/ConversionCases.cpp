@@ -65,7 +65,7 @@ void CliTest::setSavesWhatTheWindowSaves_data()
 
     QTest::newRow("new file, nothing edited") << false << 0 << 0 << false << ButtonSettings{} << QString();
     QTest::newRow("new file, description only") << false << 0 << 0 << false << ButtonSettings{}
-                                                << QStringLiteral("Zażółć gęślą jaźń – ñ");
+                                                << QStringLiteral("Zażółć gęślą jaźń – Größe");
     QTest::newRow("new file, nona numbered from 101 upwards")
         << false << 9 << 101 << false << ButtonSettings{} << QStringLiteral("Klatka B");
     QTest::newRow("new file, deka numbered from 250 upwards runs off")
@@ -144,7 +144,7 @@ void CliTest::jsonResultNamesTheWrittenFile_data()
     QTest::newRow("set, saved as JSON") << QStringList{"set", "json-new.kesto", "-o", "json-new.json", "--json"}
                                         << "json-new.json" << QByteArray("{\n  \"schema\": \"velinor/1\",");
     QTest::newRow("convert to CSV") << QStringList{"convert", "--json", "good.kesto", "json-new.csv"} << "json-new.csv"
-                                    << QByteArray("field,button,value\nschema,,velinor/1\n");
+                                    << QByteArray("\xEF\xBB\xBF" "field,button,value\nschema,,velinor/1\n");
 }
 
 void CliTest::jsonResultNamesTheWrittenFile()

@@ -21,7 +21,6 @@
 
 using namespace velinor;
 
-
 void CliTest::deviceCommandEndsWithItsExitCode_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -222,12 +221,19 @@ void CliTest::interruptedWriteSaysWhatTheModuleHolds_data()
     QTest::addColumn<QString>("behaviour");
     QTest::addColumn<int>("writesBeforeInterrupt"); // FT_Write calls seen in the trace first
     QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("signal");
+#ifdef Q_OS_UNIX
+    const QString unknown = "Interrupted during the write: the module holds either its previous settings or "
+                            "the whole new ones. Check which with velinor read.\n";
+    const QString previous = "Interrupted before the write: the module holds its previous settings.\n";
     // Identity query, write frame and the 11 data bytes: the data went out, unacknowledged.
-    QTest::newRow("after the data") << "no-ack" << 13
-                                    << "Interrupted during the write: the module holds either its previous settings or "
-                                       "the whole new ones. Check which with velinor read.\n";
-    QTest::newRow("before any data") << "ignore=2:100" << 2
-                                     << "Interrupted before the write: the module holds its previous settings.\n";
+    QTest::newRow("Ctrl-C after the data") << "no-ack" << 13 << unknown << SIGINT;
+    QTest::newRow("Ctrl-C before any data") << "ignore=2:100" << 2 << previous << SIGINT;
+    // A session that ends, a dropped SSH connection, Ctrl-\\: each as Ctrl-C, told by its own exit code.
+    QTest::newRow("SIGTERM after the data") << "no-ack" << 13 << unknown << SIGTERM;
+    QTest::newRow("SIGHUP before any data") << "ignore=2:100" << 2 << previous << SIGHUP;
+    QTest::newRow("SIGQUIT before any data") << "ignore=2:100" << 2 << previous << SIGQUIT;
+#endif
 }
 
 void CliTest::interruptedWriteSaysWhatTheModuleHolds()
@@ -236,6 +242,7 @@ void CliTest::interruptedWriteSaysWhatTheModuleHolds()
     QFETCH(QString, behaviour);
     QFETCH(int, writesBeforeInterrupt);
     QFETCH(QString, error);
+    QFETCH(int, signal);
 
     // On the real clock, so that the write's attempts take their time.
     const QString trace = folder_.filePath("interrupt-trace.txt");
@@ -245,9 +252,9 @@ void CliTest::interruptedWriteSaysWhatTheModuleHolds()
     QProcess velinor;
     startVelinor(velinor, folder_.path(), {"write", "good.kesto", "--yes"}, "C", environment);
     QVERIFY(QTest::qWaitFor([&] { return contentOf(trace).count(" FT_Write ") >= writesBeforeInterrupt; }, 20000));
-    ::kill(pid_t(velinor.processId()), SIGINT);
+    ::kill(pid_t(velinor.processId()), signal);
     const VelinorRun run = finishedRun(velinor);
-    QCOMPARE(run.exitCode, 130);
+    QCOMPARE(run.exitCode, 128 + signal);
     QCOMPARE(run.err, QStringLiteral("velinor: ") + error);
     QCOMPARE(contentOf(trace).count(" FT_Close "), contentOf(trace).count(" FT_OpenEx ")); // the link closed
 #else
@@ -289,14 +296,14 @@ void CliTest::seriesWritesEachNewModuleWithItsStep()
     const VelinorRun run = finishedRun(velinor);
     out += run.out;
 
-    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.exitCode, 9);
     QCOMPARE(out, QStringLiteral("Module 1: Deka-S (code 10) written: 1=201 2=202 3=203 4=204 5=205 6=206 7=207 8=208 "
                                  "9=209 10=255\n"
                                  "Module 2: Nona (code 9) written: 1=41 2=42 3=43 4=44 5=off 6=46 7=47 8=48 9=49\n"
                                  "Module 3: Hexa (code 6) written: 1=41 2=42 3=43 4=44 5=45 6=46\n"));
     QCOMPARE(run.err, QStringLiteral("velinor: Waiting for a module; Ctrl-C ends the series.\n"
                                      "velinor: Module 4 would get apartment numbers above 255; nothing was written to "
-                                     "it. The series ends after 3 modules.\n"));
+                                     "it. The series ends; modules written: 3.\n"));
     QCOMPARE(dataBytesWritten(trace).toHex(' '),
              QByteArray("0a c9 ca cb cc cd ce cf d0 d1 ff 09 29 2a 2b 2c 00 2e 2f 30 31 00 06 29 2a 2b 2c 2d 2e 00 00 00 00"));
 #else
@@ -330,7 +337,7 @@ void CliTest::seriesEndsCleanlyOnCtrlCBetweenModules()
     const VelinorRun run = finishedRun(velinor);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(out + run.out, moduleLine);
-    QVERIFY2(run.err.endsWith(QStringLiteral("velinor: Series ended: 1 modules written.\n")), qPrintable(run.err));
+    QVERIFY2(run.err.endsWith(QStringLiteral("velinor: Series ended; modules written: 1.\n")), qPrintable(run.err));
 #else
     QSKIP("Ctrl-C is sent to a process only on Unix here");
 #endif

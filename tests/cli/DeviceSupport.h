@@ -12,16 +12,6 @@
 
 #include <QStringList>
 
-// The simulated module for velinor: the driver named as an installer names it, and on the
-// simulator's virtual clock, so that a silent module costs no real time.
-inline QStringList simulatedModule(const QString& module = QStringLiteral("deka-s"), const QString& behaviour = {},
-                                   const QString& cable = QStringLiteral("present"))
-{
-    return {QStringLiteral("MOD_VELINOR_DRIVER=") + QStringLiteral(KESTO_SIM_LIBRARY),
-            QStringLiteral("KESTO_SIM_CLOCK=virtual"), QStringLiteral("KESTO_SIM_MODULE=") + module,
-            QStringLiteral("KESTO_SIM_BEHAVIOUR=") + behaviour, QStringLiteral("KESTO_SIM_CABLE=") + cable};
-}
-
 // The data bytes of every block write in a simulator trace: the writes of one byte.
 inline QByteArray dataBytesWritten(const QString& traceFile)
 {

@@ -1,6 +1,7 @@
 #include "CliTest.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -78,6 +79,13 @@ void CliTest::initTestCase()
     lay("above255.json", jsonFile(withPanelButton(goldenJson(), "nona", "5", 256)));
     lay("zero.json", jsonFile(withPanelButton(goldenJson(), "deka", "1", 0)));
     lay("text.json", jsonFile(withPanelButton(goldenJson(), "hexa", "2", "off")));
+    lay("true.json", jsonFile(withPanelButton(goldenJson(), "hexa", "2", true)));
+    QJsonObject array = goldenJson();
+    array.insert("description", QJsonArray{"Klatka"});
+    lay("array.json", jsonFile(array));
+    QJsonObject newline = goldenJson();
+    newline.insert("description", "Klatka\nActive panel: duo");
+    lay("newline.json", jsonFile(newline));
     QJsonObject otherSchema = goldenJson();
     otherSchema.insert("schema", "velinor/2");
     lay("schema2.json", jsonFile(otherSchema));
@@ -90,6 +98,7 @@ void CliTest::initTestCase()
     lay("above255.csv", csvFile(replaced(csv, "nona,5,off", "nona,5,256")));
     lay("twice.csv", csvFile(csv + QStringList{"deka,1,7"}));
     lay("fields.csv", csvFile(replaced(csv, "hexa,2,22", "hexa,2")));
+    lay("cyrillic.csv", csvFile(replaced(csv, csv[2], QStringLiteral("description,,Дом"))));
 
     QByteArray otherDevice = goldenSettingsFile(9);
     otherDevice[0] = 11;
@@ -106,10 +115,11 @@ void CliTest::failureSaysWhatAndWhatToDo_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("stderrLine");
+    QTest::addColumn<QStringList>("environment");
 
     const auto row = [](const char* name, const QStringList& arguments, int exitCode, const QString& line,
-                        const QString& lang = QStringLiteral("C")) {
-        QTest::newRow(name) << arguments << lang << exitCode << QStringLiteral("velinor: ") + line;
+                        const QString& lang = QStringLiteral("C"), const QStringList& environment = {}) {
+        QTest::newRow(name) << arguments << lang << exitCode << QStringLiteral("velinor: ") + line << environment;
     };
 
     // Usage
@@ -140,7 +150,9 @@ void CliTest::failureSaysWhatAndWhatToDo_data()
         "Apartment number 256 is outside 1 to 255." + kSeeHelp);
     row("number 0 (off is written off)", {"set", "out.kesto", "--button", "1=0"}, 2,
         "Apartment number 0 is outside 1 to 255." + kSeeHelp);
-    row("off misspelt", {"set", "out.kesto", "--button", "1=of"}, 2, "Apartment number of is outside 1 to 255." + kSeeHelp);
+    row("off misspelt", {"set", "out.kesto", "--button", "1=of"}, 2, "of is not a number." + kSeeHelp);
+    row("start number of letters", {"set", "out.kesto", "--from", "abc"}, 2, "abc is not a number." + kSeeHelp);
+    row("step of letters", {"write", "good.kesto", "--each", "--step", "abc"}, 2, "abc is not a number." + kSeeHelp);
     row("start number 0", {"set", "out.kesto", "--from", "0"}, 2, "Apartment number 0 is outside 1 to 255." + kSeeHelp);
     row("down without from", {"set", "out.kesto", "--down"}, 2, "Option --down numbers only together with --from." + kSeeHelp);
     row("description of 51 characters", {"set", "out.kesto", "--description", QString(51, 'x')}, 2,
@@ -158,6 +170,15 @@ void CliTest::failureSaysWhatAndWhatToDo_data()
     row("JSON number 0: off is null", {"convert", "zero.json", "out.kesto"}, 8,
         "zero.json: deka.1 is 0, outside 1 to 255 (or off)." + kCorrectFile);
     row("JSON text for a number", {"convert", "text.json", "out.kesto"}, 8, "text.json: hexa.2 cannot be off." + kCorrectFile);
+    row("JSON true for a number", {"convert", "true.json", "out.kesto"}, 8,
+        "true.json: hexa.2 cannot be true (a boolean)." + kCorrectFile);
+    row("JSON array for the description", {"convert", "array.json", "out.kesto"}, 8,
+        "array.json: description cannot be an array." + kCorrectFile);
+    row("JSON description with a newline", {"convert", "newline.json", "out.kesto"}, 8,
+        "newline.json: The description holds the control character U+000A at position 7." + kCorrectFile);
+    row("CSV description in Cyrillic", {"convert", "cyrillic.csv", "out.kesto"}, 8,
+        QStringLiteral("cyrillic.csv, line 3: The description holds Д (U+0414) at position 1, which a settings file cannot "
+                       "hold.") + kCorrectFile);
     row("JSON of another schema", {"convert", "schema2.json", "out.kesto"}, 8,
         "schema2.json is of schema velinor/2; velinor reads velinor/1." + kCorrectFile);
     row("JSON cut short", {"show", "broken.json"}, 8,
@@ -204,6 +225,45 @@ void CliTest::failureSaysWhatAndWhatToDo_data()
         "Vyberte súbor nastavení uložený programom Mod Velinor alebo súbor JSON či CSV z velinor.\n",
         "sk_SK.UTF-8");
     row("Russian from LANG", {"frob"}, 2, "Неизвестная команда frob. См. velinor --help.\n", "ru_RU.UTF-8");
+    row("LC_ALL before LANG", {"frob"}, 2, "Unbekannter Befehl frob. Siehe velinor --help.\n", "pl_PL.UTF-8",
+        {"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=en_GB.UTF-8"});
+    row("LC_MESSAGES before LANG", {"frob"}, 2, "Nieznane polecenie frob. Zobacz velinor --help.\n", "de_DE.UTF-8",
+        {"LC_MESSAGES=pl_PL.UTF-8"});
+    row("--lang after a fault does not count", {"frob", "--lang", "de"}, 2, "Unbekannter Befehl frob. Siehe velinor --help.\n");
+    row("a fault before --lang in the language of the locale", {"--frob", "--lang", "de"}, 2,
+        "Nieznana opcja --frob. Zobacz velinor --help.\n", "pl_PL.UTF-8");
+
+    // One parser: options that do nothing for the command, empty names, per-command help
+    row("trace for show", {"show", "good.kesto", "--trace", "out.txt"}, 2, "Option --trace does nothing for show." + kSeeHelp);
+    row("driver for convert", {"convert", "good.kesto", "out.json", "--driver", "x.so"}, 2,
+        "Option --driver does nothing for convert." + kSeeHelp);
+    row("-o for write", {"write", "good.kesto", "-o", "out.kesto"}, 2, "Option -o does nothing for write." + kSeeHelp);
+    row("read's description without -o", {"read", "--description", "A"}, 2,
+        "Option --description works only together with -o." + kSeeHelp);
+    row("empty driver", {"status", "--driver="}, 2, "Option --driver needs a value that is not empty." + kSeeHelp);
+    row("empty output of set", {"set", "good.kesto", "--from", "3", "-o", ""}, 2,
+        "Option -o needs a value that is not empty." + kSeeHelp);
+    row("help for an unknown command", {"help", "frob"}, 2, "Unknown command frob." + kSeeHelp);
+    row("help for two commands", {"help", "show", "set"}, 2, "Unexpected argument set." + kSeeHelp);
+    row("a value-taking option at the end", {"set", "out.kesto", "--description"}, 2,
+        "Option --description needs a value." + kSeeHelp);
+
+    // Descriptions a settings file cannot hold
+    row("description with an escape", {"set", "out.kesto", "--description", "A\x1b[2JB"}, 2,
+        "The description holds the control character U+001B at position 2." + kSeeHelp);
+    row("description with a newline", {"set", "out.kesto", "--description", "A\nActive panel: duo"}, 2,
+        "The description holds the control character U+000A at position 2." + kSeeHelp);
+    row("description in Cyrillic", {"set", "out.kesto", "--description", QStringLiteral("Дом 5")}, 2,
+        QStringLiteral("The description holds Д (U+0414) at position 1, which a settings file cannot hold.") + kSeeHelp);
+    row("description with an emoji", {"set", "out.kesto", "--description", QStringLiteral("Ab\U0001F600")}, 2,
+        QStringLiteral("The description holds \U0001F600 (U+1F600) at position 3, which a settings file cannot hold.")
+            + kSeeHelp);
+    row("26 emoji are refused, not counted as 52", {"set", "out.kesto", "--description", QString(26, QChar(0x263A))}, 2,
+        QStringLiteral("The description holds \u263A (U+263A) at position 1, which a settings file cannot hold.") + kSeeHelp);
+    row("description of 51 letters with accents", {"set", "out.kesto", "--description", QString(51, QChar(0x0105))}, 2,
+        "The description has 51 characters; at most 50 fit." + kSeeHelp);
+    row("a read's description in Polish", {"--lang", "pl", "read", "-o", "out.kesto", "--description", QStringLiteral("日")}, 2,
+        QStringLiteral("Opis zawiera znak 日 (U+65E5) na pozycji 1, którego plik ustawień nie może przechować. Zobacz velinor --help.\n"));
 }
 
 void CliTest::messagesLocaleOutranksLang_data()
@@ -235,9 +295,10 @@ void CliTest::failureSaysWhatAndWhatToDo()
     QFETCH(QString, lang);
     QFETCH(int, exitCode);
     QFETCH(QString, stderrLine);
+    QFETCH(QStringList, environment);
 
     const QByteArray good = contentOf(folder_.filePath("good.kesto"));
-    const VelinorRun run = runVelinor(folder_.path(), arguments, lang);
+    const VelinorRun run = runVelinor(folder_.path(), arguments, lang, environment);
     QCOMPARE(run.err, stderrLine);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, QString());

@@ -110,14 +110,23 @@ QStringList goldenCsvLines()
     return lines;
 }
 
+QStringList simulatedModule(const QString& module, const QString& behaviour, const QString& cable)
+{
+    return {QStringLiteral("MOD_VELINOR_DRIVER=") + QStringLiteral(KESTO_SIM_LIBRARY), QStringLiteral("KESTO_SIM_CLOCK=virtual"),
+            QStringLiteral("KESTO_SIM_MODULE=") + module, QStringLiteral("KESTO_SIM_BEHAVIOUR=") + behaviour,
+            QStringLiteral("KESTO_SIM_CABLE=") + cable};
+}
+
 void startVelinor(QProcess& process, const QString& folder, const QStringList& arguments, const QString& lang,
                   const QStringList& settings)
 {
     process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The language comes from LANG alone unless a test sets the variables that outrank it.
+    // LANG alone chooses the language unless a case sets LC_ALL or LC_MESSAGES.
     environment.remove(QStringLiteral("LC_ALL"));
     environment.remove(QStringLiteral("LC_MESSAGES"));
+    // Every run starts with a module fresh from the factory unless a case keeps its state.
+    environment.remove(QStringLiteral("KESTO_SIM_STATE"));
     environment.insert(QStringLiteral("LANG"), lang);
     for (const QString& setting : settings)
         environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));

@@ -42,7 +42,7 @@ void CliTest::traceLineShowsTimeCallDirectionBytesAndStatus()
     QCOMPARE(velinor::cli::driverTraceLine(elapsedMs, call), line);
 }
 
-void CliTest::traceFileGetsALinePerCallInPlaceOfItsContent()
+void CliTest::traceFileGetsALinePerCallAfterItsContent()
 {
     const QString path = folder_.filePath("calls.trace");
     QVERIFY(writeFile(path, "an earlier run\nof several lines\n"));
@@ -53,12 +53,13 @@ void CliTest::traceFileGetsALinePerCallInPlaceOfItsContent()
     DriverTrace& trace = std::get<DriverTrace>(created);
     trace.record({"FT_OpenEx", DriverDirection::kNone, {}, 0});
     trace.record({"FT_Write", DriverDirection::kOut, QByteArray::fromHex("0B000C"), 0});
-    // Each line is in the file as soon as its call is recorded.
+    // Each line is in the file as soon as its call is recorded, after what the file held.
     const QStringList lines = QString::fromLatin1(contentOf(path)).split('\n');
-    QCOMPARE(lines.size(), 3);
-    QVERIFY2(QRegularExpression("^\\d+ FT_OpenEx - FT_OK$").match(lines[0]).hasMatch(), qPrintable(lines[0]));
-    QVERIFY2(QRegularExpression("^\\d+ FT_Write out 0B 00 0C FT_OK$").match(lines[1]).hasMatch(), qPrintable(lines[1]));
-    QCOMPARE(lines[2], QString());
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.mid(0, 2), QStringList({"an earlier run", "of several lines"}));
+    QVERIFY2(QRegularExpression("^\\d+ FT_OpenEx - FT_OK$").match(lines[2]).hasMatch(), qPrintable(lines[2]));
+    QVERIFY2(QRegularExpression("^\\d+ FT_Write out 0B 00 0C FT_OK$").match(lines[3]).hasMatch(), qPrintable(lines[3]));
+    QCOMPARE(lines[4], QString());
     QVERIFY(!trace.failure());
 }
 

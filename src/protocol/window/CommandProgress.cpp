@@ -2,32 +2,13 @@
 #include "main/window/FormMain.h"
 
 #include "lang/OwnTexts.h"
-#include "protocol/DeviceCommand.h"
+#include "protocol/CommandProgressText.h"
 #include "protocol/window/OffGuiThread.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace velinor {
-
-namespace {
-
-OwnText stepText(CommandStep step)
-{
-    switch (step) {
-    case CommandStep::kIdentifying:
-        return OwnText::kIdentifyingModule;
-    case CommandStep::kReading:
-        return OwnText::kReadingAttempt;
-    case CommandStep::kWriting:
-        return OwnText::kWritingAttempt;
-    case CommandStep::kReadingBack:
-        break;
-    }
-    return OwnText::kReadingBackAttempt;
-}
-
-} // namespace
 
 // The command tells its steps on the worker thread; the status line is set on the window's.
 void TForm_Main::showProgressOf(DeviceCommand& command)
@@ -39,10 +20,7 @@ void TForm_Main::showProgressOf(DeviceCommand& command)
 
 void TForm_Main::showCommandProgress(const CommandProgress& progress)
 {
-    QString text = ownText(stepText(progress.step), Teksty.Nr_Jezyka);
-    if (progress.step != CommandStep::kIdentifying)
-        text = text.arg(progress.attempt).arg(progress.attempts);
-    control<QLabel>(QStringLiteral("Label2_statusbar1"))->setText(text);
+    control<QLabel>(QStringLiteral("Label2_statusbar1"))->setText(commandProgressText(progress, Teksty.Nr_Jezyka));
 }
 
 // The status line says what the step does while it runs, and what it said before once it ends.
