@@ -35,7 +35,8 @@ bool SimTrace::setFile(const std::string& path)
         file_.close();
     if (path.empty())
         return true;
-    file_.open(path, std::ios::app);
+    // Binary, so the file holds the very lines kesto_sim_trace gives, on Windows too.
+    file_.open(path, std::ios::app | std::ios::binary);
     return file_.is_open();
 }
 
