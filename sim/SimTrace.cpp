@@ -4,27 +4,48 @@
 
 namespace velinor::sim {
 
+namespace {
+
+void keepNewest(std::deque<std::uint8_t>& kept, const std::uint8_t* bytes, std::size_t count)
+{
+    kept.insert(kept.end(), bytes, bytes + count);
+    if (kept.size() > kTraceBytesKept)
+        kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(kTraceBytesKept));
+}
+
+} // namespace
+
 void SimTrace::add(double atMs, const std::string& call)
 {
-    const std::string line = std::to_string(static_cast<long long>(std::floor(atMs))) + ' ' + call + '\n';
-    text_ += line;
+    std::string line = std::to_string(static_cast<long long>(std::floor(atMs))) + ' ' + call + '\n';
     if (file_.is_open())
         file_ << line << std::flush;
+    lines_.push_back(std::move(line));
+    if (lines_.size() > kTraceLinesKept)
+        lines_.pop_front();
 }
 
 void SimTrace::addWritten(const std::uint8_t* bytes, std::size_t count)
 {
-    written_.insert(written_.end(), bytes, bytes + count);
+    keepNewest(written_, bytes, count);
 }
 
 void SimTrace::addDelivered(const std::uint8_t* bytes, std::size_t count)
 {
-    delivered_.insert(delivered_.end(), bytes, bytes + count);
+    keepNewest(delivered_, bytes, count);
+}
+
+std::string SimTrace::text() const
+{
+    std::string text;
+    for (const std::string& line : lines_)
+        text += line;
+    return text;
 }
 
 void SimTrace::clear()
 {
-    text_.clear();
+    lines_.clear();
     written_.clear();
     delivered_.clear();
 }

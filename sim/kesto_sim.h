@@ -71,15 +71,15 @@ int kesto_sim_rts(void);
 // Handles opened and not yet closed.
 int kesto_sim_open_handles(void);
 
-// Every byte the program wrote since reset or the last clear, in order.
-// Returns how many there are; copies at most size of them.
+// Every byte the program wrote since reset or the last clear, in order; of more than 1 MiB,
+// the newest 1 MiB. Returns how many there are; copies at most size of them.
 size_t kesto_sim_written(unsigned char* buffer, size_t size);
 // Every byte the program read since reset or the last clear, in order; as kesto_sim_written.
 size_t kesto_sim_delivered(unsigned char* buffer, size_t size);
 // 1 when the module has answered 0xFD since it last took written data, else 0 (also before any).
 int kesto_sim_data_acknowledged(void);
-// The trace: one line per call, "<ms> <call> <arguments> -> <status>", with the bytes in hex.
-// Returns the full length; copies at most size - 1 characters and a terminating NUL.
+// The trace: one line per call, "<ms> <call> <arguments> -> <status>", with the bytes in hex;
+// the newest 10000 lines since reset or the last clear. Returns the full length; copies at most size - 1 characters and a terminating NUL.
 size_t kesto_sim_trace(char* buffer, size_t size);
 void kesto_sim_clear_trace(void); // also clears the written and read bytes
 

@@ -1,6 +1,7 @@
 // The cable link: binding the driver, the link operations, RTS, and the connection monitor.
 #include "MainWindowFixture.h"
 #include "MessageBoxLog.h"
+#include "SimTrace.h"
 #include "SimulatedCable.h"
 #include "link/CableDiagnosis.h"
 #include "link/DriverLocation.h"
@@ -210,6 +211,43 @@ private slots:
         bound.link.Odbierz_USB(buffer, 12);
         QCOMPARE(kesto_sim_now_ms() - start, 500);
         QCOMPARE(QByteArray(reinterpret_cast<char*>(buffer), 12), QByteArray(5, char(10)) + QByteArray(7, char(0xEE)));
+    }
+
+    // A demo polls for days: the simulator keeps the newest calls and bytes in memory, and
+    // drops the older ones.
+    void simulatorKeepsTheNewestTraffic()
+    {
+        BoundLink bound;
+        QCOMPARE(bound.link.Otworz_USB(), d2xx::FT_OK);
+        const std::uint8_t query[] = {0x1F, 0x01, 0x21};
+        for (std::size_t poll = 0; poll < sim::kTraceLinesKept; ++poll)
+            bound.link.Wyslij_USB(query, 3);
+        // Bytes the module takes for no frame, more of them than are kept; the last ones differ.
+        QByteArray noise(64 * 1024, char(0x55));
+        for (std::size_t sent = 0; sent <= sim::kTraceBytesKept; sent += noise.size())
+            bound.link.Wyslij_USB(reinterpret_cast<const std::uint8_t*>(noise.constData()), noise.size());
+        const QByteArray last = QByteArray::fromHex("1F0222AA");
+        bound.link.Wyslij_USB(reinterpret_cast<const std::uint8_t*>(last.constData()), last.size());
+
+        QByteArray trace(static_cast<qsizetype>(kesto_sim_trace(nullptr, 0)), '\0');
+        kesto_sim_trace(trace.data(), trace.size() + 1);
+        const QList<QByteArray> lines = trace.split('\n');
+        QCOMPARE(lines.size(), qsizetype(sim::kTraceLinesKept) + 1); // the text ends with a line break
+        QVERIFY(lines.last().isEmpty());
+        QVERIFY2(!trace.contains("FT_OpenEx"), lines.first().constData());
+        QVERIFY2(lines[lines.size() - 2].endsWith(" FT_Write 1F0222AA -> 0"), lines[lines.size() - 2].constData());
+        QVERIFY(lines.first().endsWith(" FT_Write 1F0121 -> 0"));
+
+        QByteArray written(static_cast<qsizetype>(kesto_sim_written(nullptr, 0)), '\0');
+        QCOMPARE(written.size(), qsizetype(sim::kTraceBytesKept));
+        kesto_sim_written(reinterpret_cast<unsigned char*>(written.data()), written.size());
+        QVERIFY(written.endsWith(noise + last));
+        QVERIFY(!written.contains(QByteArray::fromHex("1F0121")));
+
+        kesto_sim_clear_trace();
+        QCOMPARE(kesto_sim_trace(nullptr, 0), std::size_t(0));
+        QCOMPARE(kesto_sim_written(nullptr, 0), std::size_t(0));
+        bound.link.Zamknij_USB();
     }
 
     // The trace sees every call the link makes, what it moved and what the driver returned,
