@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace velinor::cli {
 
@@ -51,8 +52,9 @@ std::optional<ExitCode> CableAccess::bind(const Console& console, const ParsedAr
 
 std::optional<ExitCode> CableAccess::startTrace(const Console& console, const QString& path)
 {
-    // A trace adds to a file of its own, never to one that holds settings.
-    if (holdsSettings(path))
+    // A trace adds to a file of its own, never to one that holds settings. It only appends, so
+    // it may also go to a pipe or a terminal, which are not read: a pipe would wait for a writer.
+    if (QFileInfo(path).isFile() && holdsSettings(path))
         return console.usageError(console.text(CliText::kTraceHoldsSettings).arg(QDir::toNativeSeparators(path)));
     std::variant<DriverTrace, FileFailure> created = DriverTrace::create(path, started_);
     if (const auto* failure = std::get_if<FileFailure>(&created))

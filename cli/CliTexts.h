@@ -41,6 +41,8 @@ enum class CliText {
     kCheckReadable,
     kCannotWrite,
     kCheckWritable,
+    kNotRegularFile,
+    kNameOrdinaryFile,
     kChooseSettingsFile,
     kTooLarge,
     kNoJsonObject,

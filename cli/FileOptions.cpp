@@ -1,4 +1,5 @@
 #include "FileOptions.h"
+#include "SettingsOutcomes.h"
 
 #include "files/FileIdentity.h"
 
@@ -28,6 +29,14 @@ std::optional<ExitCode> refuseFileClashes(const Console& console, const ParsedAr
             if (namesSameFile(paths[first], paths[second]))
                 return console.usageError(console.text(CliText::kSameFile)
                                               .arg(QDir::toNativeSeparators(paths[first]), QDir::toNativeSeparators(paths[second])));
+        }
+    }
+    // The trace only appends, so a pipe or a terminal may take it; a save would replace the node.
+    for (const char* option : {"--backup", "-o"}) {
+        const QString path = arguments.value(QLatin1String(option));
+        if (!path.isEmpty()) {
+            if (const std::optional<FileFailure> refused = refuseNonRegularFile(path))
+                return failSaving(console, path, *refused);
         }
     }
     if (arguments.has(kBackup) && !arguments.has(kForce) && QFileInfo::exists(arguments.value(kBackup)))

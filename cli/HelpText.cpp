@@ -87,7 +87,9 @@ constexpr const char* kCommonOptions = R"(  --json               Print results a
 constexpr const char* kFileForms = R"(FILE and IN may be a settings file, or a JSON or CSV file written by velinor.
 set saves a name that ends in .json or .csv in that form, any other as a
 settings file. A file option never names the input file, and --backup never
-replaces a file without --force.
+replaces a file without --force. Only a regular file is ever replaced: -o or
+--backup naming a device, a pipe, a socket or a folder ends with exit code 8.
+--trace only adds lines, so it may also name a pipe or a terminal.
 
 A description (--description, JSON, CSV) is at most 50 characters that a
 settings file can hold (Windows-1250), no control characters; it is stored in

@@ -85,8 +85,13 @@ ExitCode set(const Console& console, const ParsedArguments& arguments)
     if (!edits)
         return failure;
 
-    // An existing file is opened as the window opens it; a new one starts as the window starts.
+    // A device or a pipe is refused before it is read: reading a pipe could wait for ever.
     const QString path = arguments.positionals[0];
+    const QString output = arguments.has(kOutput) ? arguments.value(kOutput) : path;
+    if (const std::optional<FileFailure> refused = refuseNonRegularFile(output))
+        return failSaving(console, output, *refused);
+
+    // An existing file is opened as the window opens it; a new one starts as the window starts.
     SettingsFileContent content = newSettingsContent();
     if (QFileInfo::exists(path)) {
         const LoadedSettings loaded = loadSettings(path);
@@ -102,7 +107,6 @@ ExitCode set(const Console& console, const ParsedArguments& arguments)
                                       .arg(*edited.buttonNotOnPanel)
                                       .arg(edited.activePanel));
 
-    const QString output = arguments.has(kOutput) ? arguments.value(kOutput) : path;
     return saveAndReport(console, output, edited.content, formatForName(output).value_or(SettingsFormat::kSettingsFile));
 }
 

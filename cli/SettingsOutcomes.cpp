@@ -90,6 +90,9 @@ ExitCode failLoading(const Console& console, const QString& path, const LoadedSe
 
 ExitCode failSaving(const Console& console, const QString& path, const FileFailure& failure)
 {
+    if (failure.fault == FileFault::kNotRegularFile)
+        return console.fail(ExitCode::kFileError, console.text(CliText::kNotRegularFile).arg(QDir::toNativeSeparators(path)),
+                            console.text(CliText::kNameOrdinaryFile));
     return console.fail(ExitCode::kFileError,
                         console.text(CliText::kCannotWrite).arg(QDir::toNativeSeparators(path), systemReason(failure.reason)),
                         console.text(CliText::kCheckWritable));

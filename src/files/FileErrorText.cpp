@@ -1,5 +1,7 @@
 #include "files/FileErrorText.h"
 
+#include "lang/OwnTexts.h"
+
 #include <QDir>
 
 namespace velinor {
@@ -19,6 +21,17 @@ QString fileErrorText(FileOperation operation, const QString& path, const QStrin
         break;
     }
     return QStringLiteral("Cannot %1 file \"%2\". %3").arg(verb, QDir::toNativeSeparators(path), reason);
+}
+
+QString fileFailureText(const FileFailure& failure, const QString& path, int language)
+{
+    switch (failure.fault) {
+    case FileFault::kSystemRefused:
+        break;
+    case FileFault::kNotRegularFile:
+        return ownText(OwnText::kNotRegularFile, language).arg(QDir::toNativeSeparators(path));
+    }
+    return fileErrorText(failure.operation, path, failure.reason);
 }
 
 } // namespace velinor

@@ -26,6 +26,8 @@ enum class InPlace { kAllowed, kNever };
 
 std::optional<FileFailure> save(const QString& path, const QByteArray& content, InPlace inPlace)
 {
+    if (std::optional<FileFailure> refused = refuseNonRegularFile(path))
+        return refused;
     QSaveFile file(path);
     // The file is replaced through a new one beside it, which a folder the user may not
     // write refuses; an existing file the user may write is then written in place if allowed.
@@ -41,6 +43,16 @@ std::optional<FileFailure> save(const QString& path, const QByteArray& content, 
 }
 
 } // namespace
+
+std::optional<FileFailure> refuseNonRegularFile(const QString& path)
+{
+    // Follows links: a link to a device is the device. A link that leads nowhere is left to the save.
+    const QFileInfo target(path);
+    if (!target.exists() || target.isFile())
+        return std::nullopt;
+    // Worded as the system words its reasons, for the program's own files that show only those.
+    return FileFailure{FileOperation::kWrite, QStringLiteral("Not a regular file"), FileFault::kNotRegularFile};
+}
 
 std::optional<FileFailure> saveWholeFile(const QString& path, const QByteArray& content)
 {

@@ -9,11 +9,10 @@
 
 namespace velinor {
 
-// What the system refused, and why in its own words.
-struct FileFailure {
-    FileOperation operation;
-    QString reason;
-};
+// Refuses a path that exists and is no regular file (a device, a pipe, a socket, a folder, or a
+// link to one): a save puts a new file in its place, which would destroy a device's node. Every
+// save below asks this first; callers may ask it earlier, before any other work.
+std::optional<FileFailure> refuseNonRegularFile(const QString& path);
 
 // Replaces the file with the whole content in one step: a file that cannot be written
 // completely leaves the old one as it was. In a folder that takes no new files an existing

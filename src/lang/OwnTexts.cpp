@@ -313,6 +313,19 @@ constexpr std::array kRows = {
                "vypnutá („vyp.“).\r\nPřesto ho otevřít?",
                "Súbor %1 má len %2 bajtov; celý súbor nastavení má %3. Tlačidlá, ktoré v ňom chýbajú, budú "
                "vypnuté („vyp.“).\r\nNapriek tomu ho otvoriť?"},
+    OwnTextRow{OwnText::kNotRegularFile,
+               "%1 nie jest zwykłym plikiem, lecz urządzeniem, potokiem, gniazdem lub folderem, więc nic tam nie "
+               "zapisano. Wybierz inną nazwę pliku.",
+               "%1 is not an ordinary file but a device, a pipe, a socket or a folder, so nothing was saved "
+               "there. Choose another file name.",
+               "%1 ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe, ein Socket oder ein Ordner; daher "
+               "wurde dort nichts gespeichert. Wählen Sie einen anderen Dateinamen.",
+               "%1 — не обычный файл, а устройство, канал, сокет или папка, поэтому туда ничего не сохранено. "
+               "Выберите другое имя файла.",
+               "%1 není běžný soubor, ale zařízení, roura, soket nebo složka, proto tam nebylo nic uloženo. "
+               "Zvolte jiný název souboru.",
+               "%1 nie je bežný súbor, ale zariadenie, rúra, soket alebo priečinok, preto tam nebolo nič uložené. "
+               "Zvoľte iný názov súboru."},
     OwnTextRow{OwnText::kManual, "Instrukcja programu", "Manual", "Handbuch",
                "Руководство",
                "Příručka programu",

@@ -63,6 +63,7 @@ enum class OwnText {
     kNotSettingsFile, // a file that is not a settings file at all: %1 its path
     kShortSettingsFile, // asked before opening a settings file that ends early: %1 its path, %2 its
                         // size, %3 the size of a whole settings file
+    kNotRegularFile, // a save refused because the path names a device, a pipe, a socket or a folder: %1 the path
     kManual, // the Info menu's item and the caption of the program's manual
     kPrint, // the manual window's buttons, with their keys
     kFind,

@@ -30,6 +30,10 @@ private slots:
     void fileOptionsNeverDestroyAFile();
     void showEscapesControlCharacters();
     void failedOutputEndsWithFileErrorCode();
+    void saveOntoANodeIsRefused_data();
+    void saveOntoANodeIsRefused();
+    void traceMayGoToAPipeOrADevice_data();
+    void traceMayGoToAPipeOrADevice();
     void simulatorStateKeepsOneModuleAcrossCommands_data();
     void simulatorStateKeepsOneModuleAcrossCommands();
     void spreadsheetCsvIsRead_data();

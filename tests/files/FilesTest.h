@@ -73,6 +73,10 @@ private slots:
     void captionShowsUnsavedChanges_data();
     void captionShowsUnsavedChanges();
     void refusedSaveKeepsTheStar();
+    void coreSavesKeepOffNodes_data();
+    void coreSavesKeepOffNodes();
+    void saveOntoANodeIsRefused_data();
+    void saveOntoANodeIsRefused();
 
     // Unsaved edits
     void unsavedEditsAreAskedAbout_data();

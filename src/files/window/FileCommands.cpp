@@ -1,6 +1,7 @@
 // The File commands: new, open, save, save as and close, and the current file in the caption.
 #include "main/window/FormMain.h"
 
+#include "files/SettingsFileStorage.h"
 #include "files/window/SettingsFileDialog.h"
 #include "lang/window/MessageBoxFlags.h"
 
@@ -27,6 +28,11 @@ void TForm_Main::showCaption()
 
 bool TForm_Main::overwriteConfirmed(const QString& path)
 {
+    // A device, a pipe or a folder is refused before the question: no answer could replace it.
+    if (const std::optional<FileFailure> refused = refuseNonRegularFile(path)) {
+        MessageBox(fileFailureText(*refused, path, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconError);
+        return false;
+    }
     const QString question = Teksty.text(120) + QFileInfo(path).fileName() + QLatin1Char('?');
     return MessageBox(question, QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
 }

@@ -99,7 +99,7 @@ void TForm_Main::showOpenedSettings(const SettingsFileContent& content, bool nam
 
 void TForm_Main::showFileError(const FileFailure& failure)
 {
-    MessageBox(fileErrorText(failure.operation, Nazwa_Pliku, failure.reason), QString(), kButtonsOk | kIconError);
+    MessageBox(fileFailureText(failure, Nazwa_Pliku, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconError);
 }
 
 } // namespace velinor

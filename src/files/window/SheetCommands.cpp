@@ -70,7 +70,7 @@ void TForm_Main::SheetPdfActionExecute()
     else
         failure = replaceWholeFile(chosen, content);
     if (failure)
-        MessageBox(fileErrorText(failure->operation, chosen, failure->reason), QString(), kButtonsOk | kIconError);
+        MessageBox(fileFailureText(*failure, chosen, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconError);
 }
 
 } // namespace velinor
