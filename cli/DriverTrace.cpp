@@ -2,6 +2,7 @@
 
 #include "link/FtErrorText.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace velinor::cli {
@@ -35,8 +36,11 @@ QString driverTraceLine(qint64 elapsedMs, const DriverCall& call)
 std::variant<DriverTrace, FileFailure> DriverTrace::create(const QString& path, const QElapsedTimer& programStart)
 {
     auto file = std::make_unique<QFile>(path);
-    // Unbuffered: each line reaches the file when its call returns.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    // Unbuffered: each line reaches the file when its call returns. A pipe or a terminal has no
+    // end to append at, and is written as it is.
+    const QFileInfo existing(path);
+    const QIODevice::OpenMode where = existing.exists() && !existing.isFile() ? QIODevice::ExistingOnly : QIODevice::Append;
+    if (!file->open(QIODevice::WriteOnly | where | QIODevice::Unbuffered))
         return FileFailure{FileOperation::kCreate, file->errorString()};
     return DriverTrace(std::move(file), programStart);
 }

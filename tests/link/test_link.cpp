@@ -235,8 +235,8 @@ private slots:
         QCOMPARE(lines.size(), qsizetype(sim::kTraceLinesKept) + 1); // the text ends with a line break
         QVERIFY(lines.last().isEmpty());
         QVERIFY2(!trace.contains("FT_OpenEx"), lines.first().constData());
-        QVERIFY2(lines[lines.size() - 2].endsWith(" FT_Write 1F0222AA -> 0"), lines[lines.size() - 2].constData());
-        QVERIFY(lines.first().endsWith(" FT_Write 1F0121 -> 0"));
+        QVERIFY2(lines[lines.size() - 2].endsWith(" FT_Write 1F 02 22 AA -> 0"), lines[lines.size() - 2].constData());
+        QVERIFY(lines.first().endsWith(" FT_Write 1F 01 21 -> 0"));
 
         QByteArray written(static_cast<qsizetype>(kesto_sim_written(nullptr, 0)), '\0');
         QCOMPARE(written.size(), qsizetype(sim::kTraceBytesKept));
