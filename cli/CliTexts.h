@@ -94,6 +94,7 @@ enum class CliText {
     kStepOutOfRange,
     kSeriesWaiting,
     kSeriesModule,
+    kSeriesAlreadyWritten,
     kSeriesPast255,
     kSeriesEnds,
     kSeriesEnded,
