@@ -63,13 +63,14 @@ SeriesWriteWindow::SeriesWriteWindow(CableLink& link, std::function<void(bool)> 
     table_ = named(new QTableWidget(0, kColumnCount, this), "SeriesTable");
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->verticalHeader()->setVisible(true);
+    table_->verticalHeader()->setVisible(false); // the outcome names each module's place in the series
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setSectionResizeMode(kNumbersColumn, QHeaderView::ResizeToContents);
     status_ = named(new QLabel(this), "SeriesStatus");
     status_->setWordWrap(true);
 
     auto* settings = new QFormLayout;
+    settings->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     settings->addRow(startNumbersLabel_, startNumbers_);
     settings->addRow(stepLabel_, step_);
     auto* buttons = new QHBoxLayout;
@@ -164,8 +165,10 @@ void SeriesWriteWindow::addRow(const SeriesModule& module)
     const int row = table_->rowCount();
     table_->insertRow(row);
     const QString kind = QLatin1String(findModuleKind(module.moduleCode)->name);
-    const QStringList cells{module.time.toString(QStringLiteral("HH:mm:ss")),
-                            kind, numbersText(module.moduleCode, module.block), outcomeText(module)};
+    // A module of another kind got nothing: the numbers meant for it would mislead.
+    const bool otherKind = module.step == SeriesStep::kFailed && module.outcome.end == WorkflowEnd::kDeclined;
+    const QStringList cells{module.time.toString(QStringLiteral("HH:mm:ss")), kind,
+                            otherKind ? QString() : numbersText(module.moduleCode, module.block), outcomeText(module)};
     for (int column = 0; column < kColumnCount; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
         item->setToolTip(cells[column]);
