@@ -96,6 +96,7 @@ enum class CliText {
     kStepOutOfRange,
     kSeriesWaiting,
     kSeriesModule,
+    kSeriesAlreadyWritten,
     kSeriesPast255,
     kSeriesEnds,
     kSeriesEnded,

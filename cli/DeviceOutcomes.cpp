@@ -126,10 +126,16 @@ ExitCode failWorkflow(const Console& console, const WorkflowOutcome& outcome)
     return ExitCode::kUsage;
 }
 
+ProgressReport progressOn(const Console& console)
+{
+    return [&console](const CommandProgress& progress) {
+        console.progress(commandProgressText(progress, console.language()));
+    };
+}
+
 void showProgress(const Console& console, DeviceCommand& command)
 {
-    command.setProgressReport(
-        [&console](const CommandProgress& progress) { console.progress(commandProgressText(progress, console.language())); });
+    command.setProgressReport(progressOn(console));
 }
 
 ExitCode failInterrupted(const Console& console, InterruptedAt when, const BlockWrite& write)

@@ -25,10 +25,11 @@ void warnRtsFailures(const Console& console, const FoundModule& found);
 // stop request; its exit code.
 ExitCode failWorkflow(const Console& console, const WorkflowOutcome& outcome);
 
-// Ctrl-C: what the module holds, as far as is known, then exit 130.
 // The command's steps on the terminal's progress line.
+ProgressReport progressOn(const Console& console);
 void showProgress(const Console& console, DeviceCommand& command);
 
+// Ctrl-C: what the module holds, as far as is known, then exit 130.
 enum class InterruptedAt { kBeforeWriting, kDuringWrite, kAfterWriting };
 ExitCode failInterrupted(const Console& console, InterruptedAt when, const BlockWrite& write = {});
 

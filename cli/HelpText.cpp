@@ -36,6 +36,12 @@ constexpr std::array kCommandHelp = {
                        until Ctrl-C. With --step N every next module's
                        apartments are the previous ones plus N (off stays off;
                        past 255 ends the series before that module, exit 9).
+                       A module plugged in again that holds what the series
+                       wrote to an earlier one is left as it is, with a note.
+                       A failed module gets the same numbers when it is
+                       plugged in again. Ctrl-C between modules ends with 0
+                       when every failed write was made good that way, else
+                       with the code of the last failure.
 )"},
     CommandHelp{"reset", true, R"(  reset --yes          Restore the module's factory settings (refused without
                        --yes).
@@ -127,8 +133,9 @@ constexpr const char* kExitStatus = R"(Exit status:
        its previous settings, the new ones, or (known only by reading it)
        either of them whole
 A failure prints one line on standard error: what failed, and what to do. A
-series ended by Ctrl-C between modules exits 0 when every module was written,
-else with the code of the last failure.
+series ended by Ctrl-C between modules exits 0 when every failed write was made
+good by a later write of the same numbers, else with the code of the last
+failure.
 )";
 
 const CommandHelp* findHelp(const QString& command)

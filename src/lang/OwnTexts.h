@@ -69,6 +69,22 @@ enum class OwnText {
     kFind,
     kFindNext,
     kClose,
+    kSeriesProgramming, // the Options menu's item that opens the series window
+    kSeriesCaption, // the series window's caption
+    kSeriesStartNumbers, // the series window's label over the numbers its first module gets: %1 the panel
+    kSeriesStep, // the label of the box with what each next module's numbers add
+    kSeriesStart, // the series window's buttons, with their keys
+    kSeriesStop,
+    kSeriesTime, // the series table's headings
+    kSeriesModule,
+    kSeriesNumbers,
+    kSeriesOutcome,
+    kSeriesWaiting, // the series window's status while it waits for the next module
+    kSeriesWritten, // a module written: %1 its place in the series
+    kSeriesAlreadyWritten, // a module plugged in again: %1 the place of the module whose numbers it holds
+    kSeriesOtherKind, // a module of another kind than the panel: %1 the panel; not written
+    kSeriesPast255, // the series ended: the next module's numbers would pass 255; %1 modules written
+    kSeriesEnded, // the series was stopped: %1 modules written
 };
 
 QString ownText(OwnText text, int Nr_Jezyka);

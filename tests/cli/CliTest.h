@@ -62,6 +62,7 @@ private slots:
     void interruptedWriteSaysWhatTheModuleHolds_data();
     void interruptedWriteSaysWhatTheModuleHolds();
     void seriesWritesEachNewModuleWithItsStep();
+    void seriesLeavesAnEarlierModulePluggedInAgain();
     void seriesEndsCleanlyOnCtrlCBetweenModules_data();
     void seriesEndsCleanlyOnCtrlCBetweenModules();
     void writeOutcomeTalksAlikeFromBothFrontEnds_data();

@@ -311,6 +311,51 @@ void CliTest::seriesWritesEachNewModuleWithItsStep()
 #endif
 }
 
+void CliTest::seriesLeavesAnEarlierModulePluggedInAgain()
+{
+#ifdef Q_OS_UNIX
+    // The simulator's own module (an empty plug file) keeps what was written to it while another
+    // module stands in for it.
+    const QString plug = folder_.filePath("plug");
+    const auto plugIn = [&](const QByteArray& module) {
+        const QString next = plug + QStringLiteral(".next");
+        return writeFile(next, module) && std::rename(qPrintable(next), qPrintable(plug)) == 0;
+    };
+    QVERIFY(plugIn(""));
+    QProcess velinor;
+    startVelinor(velinor, folder_.path(), {"write", "good.kesto", "--yes", "--each", "--step", "10"}, "C",
+                 simulatedModule() << QStringLiteral("KESTO_SIM_PLUG_FILE=") + plug);
+    QString out;
+    QString err;
+    const auto waitFor = [&](const QString& text) {
+        return QTest::qWaitFor([&] {
+            out += QString::fromUtf8(velinor.readAllStandardOutput());
+            err += QString::fromUtf8(velinor.readAllStandardError());
+            return out.contains(text) || err.contains(text);
+        }, 20000);
+    };
+    QVERIFY(waitFor(QStringLiteral("Module 1:")));
+    QVERIFY(plugIn("nona"));
+    QVERIFY(waitFor(QStringLiteral("Module 2:")));
+    QVERIFY(plugIn(""));
+    QVERIFY(waitFor(QStringLiteral("module 1 of this series")));
+    ::kill(pid_t(velinor.processId()), SIGINT);
+    const VelinorRun run = finishedRun(velinor);
+
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(out + run.out, QStringLiteral("Module 1: Deka-S (code 10) written: 1=201 2=202 3=203 4=204 5=205 6=206 "
+                                           "7=207 8=208 9=209 10=255\n"
+                                           "Module 2: Nona (code 9) written: 1=41 2=42 3=43 4=44 5=off 6=46 7=47 8=48 "
+                                           "9=49\n"));
+    QCOMPARE(err + run.err, QStringLiteral("velinor: Waiting for a module; Ctrl-C ends the series.\n"
+                                           "velinor: Deka-S (code 10) already holds the numbers of module 1 of this "
+                                           "series; it was not written again.\n"
+                                           "velinor: Series ended; modules written: 2.\n"));
+#else
+    QSKIP("the plug file is renamed over and the series ended with Ctrl-C only on Unix here");
+#endif
+}
+
 void CliTest::seriesEndsCleanlyOnCtrlCBetweenModules_data()
 {
     QTest::addColumn<QStringList>("options");

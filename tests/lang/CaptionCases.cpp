@@ -181,6 +181,8 @@ void LangTest::captions_data()
     QTest::newRow("en info menu fixed") << int(kGerman) << "Info1" << "Info";
     QTest::newRow("de check version") << int(kGerman) << "Sprwersj2" << "Updates";
     QTest::newRow("sk reset") << int(kSlovak) << "Reset_centrali" << "Výrobné nastavenia";
+    QTest::newRow("de series programming") << int(kGerman) << "SeriesWriteAction" << "Serienprogrammierung…";
+    QTest::newRow("cs options menu") << int(kCzech) << "Opcje1" << "Možnosti";
     QTest::newRow("sk check version") << int(kSlovak) << "Sprwersj2" << "Skontrolovať verziu";
     QTest::newRow("sk panel title") << int(kSlovak) << "GroupBox_deka" << "Nastavenie volaní Kesto Deka; Kesto Deka-S ";
     QTest::newRow("cs write button") << int(kCzech) << "Button_Zapisz_Dane_Podstawowe" << "Zapsat nastavení ";

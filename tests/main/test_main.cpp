@@ -460,6 +460,7 @@ private slots:
             {"Jezyk", "QMenu"},
             {"Info1", "QMenu"},
             {"Reset_centrali", "QAction"},
+            {"SeriesWriteAction", "QAction"},
             {"OUSB1", "QAction"},
             {"Dodatkowe1", "QAction"},
             {"About1", "QAction"},
@@ -585,7 +586,7 @@ private slots:
                 visibleMenus.append(item->menu()->objectName());
         }
         QCOMPARE(menus, (QStringList{"Plik", "Opcje1", "Jezyk", "Info1"}));
-        QCOMPARE(visibleMenus, (QStringList{"Plik", "Jezyk", "Info1"}));
+        QCOMPARE(visibleMenus, (QStringList{"Plik", "Opcje1", "Jezyk", "Info1"}));
 
         const auto itemsOf = [&form](const char* menu, bool visibleOnly) {
             QStringList names;
@@ -599,7 +600,8 @@ private slots:
                  (QStringList{"Action_Plik_Nowe_ustawienia", "Action_Plik_Otworz_ustawienia",
                               "Action_Plik_Zapisz_ustawienia", "Action_Plik_Zapisz_jako_ustawienia",
                               "RecentFilesMenu", "PrintSheetAction", "SheetPdfAction", "Action_Plik_Zamknij"}));
-        QCOMPARE(itemsOf("Opcje1", false), QStringList{"Reset_centrali"});
+        QCOMPARE(itemsOf("Opcje1", false), (QStringList{"SeriesWriteAction", "Reset_centrali"}));
+        QCOMPARE(itemsOf("Opcje1", true), QStringList{"SeriesWriteAction"});
         QCOMPARE(itemsOf("Jezyk", false), (QStringList{"Jezyk1", "Jezyk4", "Jezyk2", "Jezyk0", "Jezyk3", "Jezyk5"}));
         QCOMPARE(itemsOf("Jezyk", true), (QStringList{"Jezyk1", "Jezyk4", "Jezyk2", "Jezyk0", "Jezyk3", "Jezyk5"}));
         QCOMPARE(itemsOf("Info1", true), (QStringList{"ManualAction", "OUSB1", "CableCheckAction", "About1", "Sprwersj2"}));

@@ -70,4 +70,11 @@ private slots:
     void workflowEndsAsTheModuleBehaves();
     void workflowHearsTheStopRequestBetweenTransactions_data();
     void workflowHearsTheStopRequestBetweenTransactions();
+
+    // Series programming
+    void seriesWritesEachModuleOnce_data();
+    void seriesWritesEachModuleOnce();
+    void seriesWrittenModulesHoldTheirNumbers();
+    void seriesWindowWritesModulesInARow();
+    void seriesWindowStopsBetweenTransactions();
 };

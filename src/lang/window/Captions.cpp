@@ -32,6 +32,7 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
     Opcje1->setTitle(slot(10));
     Action_Opcje_Admin->setText(slot(11));
     control<QAction>(QStringLiteral("Reset_centrali"))->setText(slot(12));
+    control<QAction>(QStringLiteral("SeriesWriteAction"))->setText(ownText(OwnText::kSeriesProgramming, Teksty.Nr_Jezyka));
     Jezyk->setTitle(slot(20));
     for (int language = 0; language < kLanguageCount; ++language)
         languageItem(language)->setText(slot(21 + language));

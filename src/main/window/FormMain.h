@@ -30,6 +30,7 @@ class QToolBar;
 namespace velinor {
 
 class CableCheckWindow;
+class SeriesWriteWindow;
 class DeviceCommand;
 class ImageList;
 struct CommandProgress;
@@ -170,6 +171,7 @@ public slots:
     void Button_Odczytaj_Dane_PodstawoweClick();
     void Action_Vantor_zapisz_ustawieniaExecute();
     void Button_Resetuj_CentraleClick();
+    void SeriesWriteActionExecute();
     void Button_wlaczRTSClick();
     void Button_wylaczRTSClick();
 
@@ -261,6 +263,7 @@ private:
     bool closeAfterCommand = false; // the window was closed while a device command ran
     bool driverMissingTold = false;
     CableCheckWindow* cableCheckWindow = nullptr; // until first opened
+    SeriesWriteWindow* seriesWriteWindow = nullptr; // until first opened
     RecentFiles recentFiles;
     QString fileGivenAtStart;
     int pageShown = 0;

@@ -137,10 +137,14 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
     Plik->addSeparator();
     Plik->addAction(Action_Plik_Zamknij);
 
-    // Factory reset lives in a menu the window never shows.
+    // The module commands beyond the window's buttons: series programming, and the factory
+    // reset, which the window never shows.
     Opcje1 = named(MainMenu->addMenu(QString()), "Opcje1");
-    Opcje1->menuAction()->setVisible(false);
+    QAction* seriesWrite = action("SeriesWriteAction", Opcje1);
+    Opcje1->addAction(seriesWrite);
+    connect(seriesWrite, &QAction::triggered, this, &TForm_Main::SeriesWriteActionExecute);
     QAction* factoryReset = action("Reset_centrali", Opcje1);
+    factoryReset->setVisible(false);
     Opcje1->addAction(factoryReset);
     connect(factoryReset, &QAction::triggered, this, &TForm_Main::Button_Resetuj_CentraleClick);
 
