@@ -12,10 +12,10 @@ std::vector<OptionRule> globalOptionRules();
 // The options of the commands on the cable: --driver and --trace, added to their own.
 std::vector<OptionRule> withCableOptions(std::vector<OptionRule> rules);
 
-// pl, en or de; none for anything else.
+// pl, en, de, ru, cs or sk; none for anything else.
 std::optional<int> languageFromCode(const QString& code);
 
-// From a locale name such as pl_PL.UTF-8; English unless it is Polish or German.
+// From a locale name such as pl_PL.UTF-8; English unless it is one of the six languages.
 int languageFromLocale(const QString& locale);
 
 // The locale of messages as POSIX orders it: LC_ALL, else LC_MESSAGES, else LANG.

@@ -63,7 +63,7 @@ ExitCode printHelp(const Console& console, const std::vector<Command>& known, co
 {
     if (!topic.isEmpty() && !findCommand(known, topic))
         return console.usageError(console.text(CliText::kUnknownCommand).arg(topic));
-    console.print(topic.isEmpty() ? helpText() : commandHelpText(topic));
+    console.print(topic.isEmpty() ? helpText(console.language()) : commandHelpText(topic, console.language()));
     return ExitCode::kDone;
 }
 

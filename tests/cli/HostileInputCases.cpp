@@ -60,31 +60,63 @@ void CliTest::optionValuesAreTakenAsGiven()
 
 void CliTest::helpIsPerCommandAndFitsEightyColumns_data()
 {
+    QTest::addColumn<QString>("lang");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("firstLine");
 
-    const QString whole = "Usage: velinor [OPTIONS] COMMAND [ARGUMENTS]";
-    QTest::newRow("--help") << QStringList{"--help"} << whole;
-    QTest::newRow("help") << QStringList{"help"} << whole;
-    for (const char* command : {"status", "read", "write", "reset", "show", "set", "convert"}) {
-        const QString first = QStringLiteral("Usage: velinor [OPTIONS] %1 ...").arg(QLatin1String(command));
-        QTest::addRow("help %s", command) << QStringList{"help", command} << first;
-        QTest::addRow("%s --help, its arguments missing", command) << QStringList{command, "--help"} << first;
+    // The locale, then the first line of the whole help and of a command's own.
+    struct Language {
+        const char* locale;
+        const char* whole;
+        const char* command;
+    };
+    const Language languages[] = {
+        {"pl_PL.UTF-8", "Użycie: velinor [OPCJE] POLECENIE [ARGUMENTY]", "Użycie: velinor [OPCJE] %1 ..."},
+        {"C", "Usage: velinor [OPTIONS] COMMAND [ARGUMENTS]", "Usage: velinor [OPTIONS] %1 ..."},
+        {"de_DE.UTF-8", "Aufruf: velinor [OPTIONEN] BEFEHL [ARGUMENTE]", "Aufruf: velinor [OPTIONEN] %1 ..."},
+        {"cs_CZ.UTF-8", "Použití: velinor [VOLBY] PŘÍKAZ [ARGUMENTY]", "Použití: velinor [VOLBY] %1 ..."},
+        {"sk_SK.UTF-8", "Použitie: velinor [VOĽBY] PRÍKAZ [ARGUMENTY]", "Použitie: velinor [VOĽBY] %1 ..."},
+        {"ru_RU.UTF-8", "Использование: velinor [ПАРАМЕТРЫ] КОМАНДА [АРГУМЕНТЫ]",
+         "Использование: velinor [ПАРАМЕТРЫ] %1 ..."},
+    };
+    for (const Language& language : languages) {
+        const QString whole = QString::fromUtf8(language.whole);
+        QTest::addRow("%s: --help", language.locale) << language.locale << QStringList{"--help"} << whole;
+        QTest::addRow("%s: help", language.locale) << language.locale << QStringList{"help"} << whole;
+        for (const char* command : {"status", "read", "write", "reset", "show", "set", "convert"}) {
+            const QString first = QString::fromUtf8(language.command).arg(QLatin1String(command));
+            QTest::addRow("%s: help %s", language.locale, command)
+                << language.locale << QStringList{"help", command} << first;
+            QTest::addRow("%s: %s --help, its arguments missing", language.locale, command)
+                << language.locale << QStringList{command, "--help"} << first;
+        }
     }
+    // --lang counts over the locale.
+    QTest::newRow("--lang ru over a Czech locale") << "cs_CZ.UTF-8" << QStringList{"--lang", "ru", "--help"}
+                                                   << QString::fromUtf8(languages[5].whole);
+    QTest::newRow("--lang sk, one command") << "C" << QStringList{"--lang", "sk", "help", "write"}
+                                            << QString::fromUtf8(languages[4].command).arg("write");
 }
 
 void CliTest::helpIsPerCommandAndFitsEightyColumns()
 {
+    QFETCH(QString, lang);
     QFETCH(QStringList, arguments);
     QFETCH(QString, firstLine);
 
-    const VelinorRun run = runVelinor(folder_.path(), arguments);
+    const VelinorRun run = runVelinor(folder_.path(), arguments, lang);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.out.split('\n');
     QCOMPARE(lines.value(0), firstLine);
+    // Columns are characters, not bytes: a Cyrillic letter is two bytes and one column.
     for (const QString& line : lines)
         QVERIFY2(line.size() <= 80, qPrintable(line));
+    // Every option and exit code is told in each language.
+    for (const char* word : {"--json", "--lang pl|en|de|cs|sk|ru", "--help", "--version"})
+        QVERIFY2(run.out.contains(QLatin1String(word)), word);
+    if (!lang.startsWith('C'))
+        QVERIFY2(!run.out.contains(QStringLiteral("Options:")), "an English heading in another language");
 }
 
 void CliTest::fileOptionsNeverDestroyAFile_data()

@@ -48,6 +48,8 @@ private slots:
     // The manual and the keypad reference
     void manualInTheLanguageWithTheMenusAsHeadings_data();
     void manualInTheLanguageWithTheMenusAsHeadings();
+    void manualNamesEveryMenuItemAsTheMenuShowsIt_data();
+    void manualNamesEveryMenuItemAsTheMenuShowsIt();
     void manualOpensByF1AndTheMenu();
     void manualSearchFindsAndStartsAgainFromTheTop_data();
     void manualSearchFindsAndStartsAgainFromTheTop();

@@ -32,7 +32,7 @@ public:
 
     velinor::TForm_Main& form() { return start_.form(); }
 
-    // As the user does it, through the Language menu; Russian, Czech and Slovak are hidden there.
+    // As the user does it, through the Language menu.
     void switchLanguage(int language)
     {
         form().findChild<QAction*>(QStringLiteral("Jezyk%1").arg(language))->trigger();

@@ -7,12 +7,15 @@
 #include "info/ManualText.h"
 #include "info/window/FormHelp.h"
 #include "info/window/ManualWindow.h"
+#include "lang/LanguageCodes.h"
 #include "lang/OwnTexts.h"
 
 #include <QtTest>
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -37,6 +40,28 @@ ManualWindow* openManual(InfoWindowsFixture& start)
     return start.window<ManualWindow>("ManualWindow");
 }
 
+// The menu items a section of the manual names: the bold words that open its list items
+// ("- **Save settings** (Ctrl+S): ..."), two items joined by " / ", key combinations left out.
+QStringList captionsQuotedUnder(const QString& manual, const QString& heading)
+{
+    static const QRegularExpression item(QStringLiteral("^- \\*\\*(.+?):?\\*\\*"));
+    static const QRegularExpression keys(QStringLiteral("^(Shift|Umschalt|Ctrl|Strg)\\+"));
+    QStringList captions;
+    bool inSection = false;
+    for (const QString& line : manual.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("## ")))
+            inSection = line.mid(3) == heading;
+        const QRegularExpressionMatch match = item.match(line);
+        if (!inSection || !match.hasMatch())
+            continue;
+        for (const QString& caption : match.captured(1).split(QStringLiteral(" / "))) {
+            if (!keys.match(caption).hasMatch())
+                captions.append(caption.simplified());
+        }
+    }
+    return captions;
+}
+
 } // namespace
 
 void InfoTest::manualInTheLanguageWithTheMenusAsHeadings_data()
@@ -50,8 +75,12 @@ void InfoTest::manualInTheLanguageWithTheMenusAsHeadings_data()
                              << QStringList{"Kesto-USB", "udev", "Ctrl+Q", "JSON", "velinor", "Connection status"};
     QTest::newRow("German") << int(kGerman) << "Mod Velinor — Handbuch"
                             << QStringList{"Kesto-USB", "udev", "Strg+Q", "JSON", "velinor", "Verbindungsstatus"};
-    QTest::newRow("Russian, until it has its own: the English") << int(kRussian) << "Mod Velinor — manual"
-                                                                << QStringList{"Connection status"};
+    QTest::newRow("Russian") << int(kRussian) << "Mod Velinor — руководство"
+                             << QStringList{"Kesto-USB", "udev", "Ctrl+Q", "JSON", "velinor", "Состояние связи"};
+    QTest::newRow("Czech") << int(kCzech) << "Mod Velinor — příručka programu"
+                           << QStringList{"Kesto-USB", "udev", "Ctrl+Q", "JSON", "velinor", "Stav připojení"};
+    QTest::newRow("Slovak") << int(kSlovak) << "Mod Velinor — príručka programu"
+                            << QStringList{"Kesto-USB", "udev", "Ctrl+Q", "JSON", "velinor", "Stav pripojenia"};
 }
 
 void InfoTest::manualInTheLanguageWithTheMenusAsHeadings()
@@ -70,20 +99,50 @@ void InfoTest::manualInTheLanguageWithTheMenusAsHeadings()
     const QStringList headings = headingsOf(text);
     QCOMPARE(headings.value(0), title);
     // A heading for each menu the user sees, under the menu's own caption.
-    const int menuLanguage = language == kRussian ? kEnglish : language;
     const TextTable& texts = start.form().texts();
-    for (const QString& menu : {texts.text(0), QStringLiteral("Info")}) {
-        if (language != kRussian)
-            QVERIFY2(headings.contains(menu), qPrintable(menu + " in " + headings.join('|')));
-    }
+    for (const QString& menu : {texts.text(0), QStringLiteral("Info")})
+        QVERIFY2(headings.contains(menu), qPrintable(menu + " in " + headings.join('|')));
     QVERIFY(headings.size() >= 8);
     for (const QString& words : mentions)
         QVERIFY2(text->toPlainText().contains(words), qPrintable(words));
+    // The window's groups and buttons under their captions in this language.
+    for (int slot : {34, 40, 42, 43, 54, 175})
+        QVERIFY2(text->toPlainText().contains(texts.text(slot).trimmed()), qPrintable(texts.text(slot)));
     QCOMPARE(text->toPlainText(), [&] {
         QTextDocument same;
-        same.setMarkdown(manualText(menuLanguage));
+        same.setMarkdown(manualText(language));
         return same.toPlainText();
     }());
+}
+
+void InfoTest::manualNamesEveryMenuItemAsTheMenuShowsIt_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 0; language < kLanguageCount; ++language)
+        QTest::addRow("%s", qPrintable(languageCode(language))) << language;
+}
+
+void InfoTest::manualNamesEveryMenuItemAsTheMenuShowsIt()
+{
+    QFETCH(int, language);
+    InfoWindowsFixture start(language);
+    const QString manual = manualText(language);
+
+    for (const char* menuName : {"Plik", "Info1"}) {
+        const auto* menu = start.form().findChild<QMenu*>(QLatin1String(menuName));
+        QStringList shown;
+        for (const QAction* item : menu->actions()) {
+            if (item->isVisible() && !item->isSeparator())
+                shown.append(item->text().remove(QLatin1Char('&')).simplified());
+        }
+        const QStringList quoted = captionsQuotedUnder(manual, menu->title().remove(QLatin1Char('&')));
+        // Every item the manual quotes is in the menu as the user sees it, and every item of the
+        // menu is in the manual.
+        for (const QString& caption : quoted)
+            QVERIFY2(shown.contains(caption), qPrintable(caption + " not in " + shown.join('|')));
+        for (const QString& caption : shown)
+            QVERIFY2(quoted.contains(caption), qPrintable(caption + " not in the manual: " + quoted.join('|')));
+    }
 }
 
 void InfoTest::manualOpensByF1AndTheMenu()
