@@ -1,5 +1,7 @@
 #include "SettingsOutcomes.h"
 
+#include "files/SettingsFileQuestions.h"
+
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,6 +77,8 @@ ExitCode failLoading(const Console& console, const QString& path, const LoadedSe
     case SettingsLoadProblem::kCannotRead:
         return console.fail(ExitCode::kFileError, console.text(CliText::kCannotRead).arg(shownPath, systemReason(loaded.failure->reason)),
                             console.text(CliText::kCheckReadable));
+    case SettingsLoadProblem::kNotSettingsFile:
+        return console.fail(ExitCode::kFileError, notSettingsFileText(path, console.language()), choose);
     case SettingsLoadProblem::kOtherDevice:
         return console.fail(ExitCode::kFileError, shownPath + QStringLiteral(": ") + console.slot(kOtherDeviceSlot), choose);
     case SettingsLoadProblem::kOtherVersion:

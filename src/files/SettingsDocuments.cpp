@@ -56,6 +56,8 @@ LoadedSettings loadSettings(const QString& path)
         const DecodedSettingsFile decoded = decodeSettingsFile({}, start.bytes.left(kSettingsFileSize), {});
         switch (decoded.verdict) {
         case SettingsFileVerdict::kNotSettingsFile:
+            loaded.problem = SettingsLoadProblem::kNotSettingsFile;
+            break;
         case SettingsFileVerdict::kOtherDevice:
             loaded.problem = SettingsLoadProblem::kOtherDevice;
             break;
@@ -72,6 +74,10 @@ LoadedSettings loadSettings(const QString& path)
     }
     if (start.bytes.size() > kLargestTextFile) {
         loaded.problem = SettingsLoadProblem::kTooLarge;
+        return loaded;
+    }
+    if (loaded.format == SettingsFormat::kJson && isForeignJson(start.bytes)) {
+        loaded.problem = SettingsLoadProblem::kNotSettingsFile;
         return loaded;
     }
     const ParsedSettings parsed = loaded.format == SettingsFormat::kJson ? settingsFromJson(start.bytes)

@@ -24,11 +24,12 @@ SettingsFormat formatOfContent(const QByteArray& content);
 
 enum class SettingsLoadProblem {
     kNone,
-    kCannotRead,   // failure says why
-    kOtherDevice,  // a settings file made for another device, or no settings file at all
-    kOtherVersion, // a settings file of another format version
-    kBadFields,    // a JSON or CSV file that is not right; fieldError says where
-    kTooLarge,     // far larger than any JSON or CSV of settings
+    kCannotRead,      // failure says why
+    kNotSettingsFile, // no settings of any kind: a picture, an empty file, another program's text or JSON
+    kOtherDevice,     // a settings file made for another device
+    kOtherVersion,    // a settings file of another format version
+    kBadFields,       // a JSON or CSV file that is not right; fieldError says where
+    kTooLarge,        // far larger than any JSON or CSV of settings
 };
 
 struct LoadedSettings {

@@ -64,6 +64,8 @@ private slots:
     void writeOutcomeTalksAlikeFromBothFrontEnds();
     void windowOpensAndSavesVelinorsJsonAndCsv_data();
     void windowOpensAndSavesVelinorsJsonAndCsv();
+    void fileWithoutSettingsGetsOneVerdict_data();
+    void fileWithoutSettingsGetsOneVerdict();
 
     // show
     void showPrintsEveryPanel();

@@ -198,7 +198,6 @@ private:
     void saveSettings(OverwriteQuestion overwrite);
     bool overwriteConfirmed(const QString& path);
     void showFileError(const FileFailure& failure);
-    bool openTextSettings();
     void showOpenedSettings(const SettingsFileContent& content, bool namesModule);
     InstallationSheet sheetNow() const;
     void FormCreate();
