@@ -1,5 +1,6 @@
 #include "SettingsOutcomes.h"
 
+#include "files/DescriptionProblemText.h"
 #include "files/SettingsFileQuestions.h"
 
 #include <QDir>
@@ -35,33 +36,18 @@ QString fieldErrorText(const Console& console, const QString& path, const Settin
     case SettingsFieldProblem::kOtherSchema:
         return console.text(CliText::kOtherSchema).arg(where, error.detail);
     case SettingsFieldProblem::kBadDescription:
-        return where + QStringLiteral(": ") + descriptionProblemText(console, *error.description);
+        return where + QStringLiteral(": ") + descriptionProblemText(*error.description, console.language());
     }
     return {};
 }
 
 } // namespace
 
-QString descriptionProblemText(const Console& console, const DescriptionProblem& problem)
-{
-    switch (problem.fault) {
-    case DescriptionFault::kControlCharacter:
-        return console.text(CliText::kDescriptionControl).arg(codePointName(problem.character)).arg(problem.position);
-    case DescriptionFault::kNotInCodePage:
-        return console.text(CliText::kDescriptionNotInCodePage)
-            .arg(QString::fromUcs4(&problem.character, 1), codePointName(problem.character))
-            .arg(problem.position);
-    case DescriptionFault::kTooLong:
-        break;
-    }
-    return console.text(CliText::kDescriptionTooLong).arg(problem.storedBytes);
-}
-
 std::optional<QString> checkedDescriptionOption(const Console& console, const QString& given, ExitCode& failure)
 {
     const CheckedDescription checked = checkedDescription(given);
     if (checked.problem) {
-        failure = console.usageError(descriptionProblemText(console, *checked.problem));
+        failure = console.usageError(descriptionProblemText(*checked.problem, console.language()));
         return std::nullopt;
     }
     return checked.text;
