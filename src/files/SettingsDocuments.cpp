@@ -91,6 +91,13 @@ LoadedSettings loadSettings(const QString& path)
     return loaded;
 }
 
+std::optional<qsizetype> sizeNeedingWriteConfirmation(const LoadedSettings& loaded)
+{
+    if (loaded.problem != SettingsLoadProblem::kNone || !loaded.shortBy)
+        return std::nullopt;
+    return kSettingsFileSize - *loaded.shortBy;
+}
+
 bool holdsSettings(const QString& path)
 {
     return loadSettings(path).problem == SettingsLoadProblem::kNone;

@@ -43,6 +43,11 @@ struct LoadedSettings {
     std::optional<qsizetype> shortBy;
 };
 
+// The size of a loaded settings file that goes to a module only when the user confirms it (the
+// window asks, velinor wants --force): one cut short, whose missing bytes hold the defaults
+// instead of what its maker meant. None for a file that may be written as it is.
+std::optional<qsizetype> sizeNeedingWriteConfirmation(const LoadedSettings& loaded);
+
 // Reads a file of any of the three formats, judged by its content. A settings file is read as
 // a freshly started window reads it.
 LoadedSettings loadSettings(const QString& path);

@@ -319,6 +319,19 @@ constexpr std::array kRows = {
                "Файл %1 не является файлом настроек модулей и не был открыт.",
                "Soubor %1 není souborem nastavení modulů a nebyl otevřen.",
                "Súbor %1 nie je súborom nastavení modulov a nebol otvorený."},
+    OwnTextRow{OwnText::kWriteShortSettingsFile,
+               "Ustawienia pochodzą z pliku %1, który ma tylko %2 z %3 bajtów pliku ustawień: przyciski, których w "
+               "nim brakowało, są wyłączone.\r\nZapisać je mimo to do modułu?",
+               "These settings come from the file %1, which has only %2 of the %3 bytes of a settings file: the "
+               "buttons it lacked are off.\r\nWrite them to the module anyway?",
+               "Diese Einstellungen stammen aus der Datei %1, die nur %2 der %3 Bytes einer Einstellungsdatei hat: "
+               "Die fehlenden Tasten sind aus.\r\nTrotzdem in das Modul schreiben?",
+               "Эти настройки взяты из файла %1, в котором только %2 из %3 байт файла настроек: недостающие кнопки "
+               "выключены.\r\nВсе равно записать их в модуль?",
+               "Toto nastavení pochází ze souboru %1, který má jen %2 ze %3 bajtů souboru nastavení: tlačítka, "
+               "která v něm chyběla, jsou vypnutá.\r\nPřesto ho zapsat do modulu?",
+               "Tieto nastavenia pochádzajú zo súboru %1, ktorý má len %2 zo %3 bajtov súboru nastavení: tlačidlá, "
+               "ktoré v ňom chýbali, sú vypnuté.\r\nNapriek tomu ich zapísať do modulu?"},
     OwnTextRow{OwnText::kShortSettingsFile,
                "Plik %1 ma tylko %2 bajtów; cały plik ustawień ma %3. Przyciski, których w nim brak, będą "
                "wyłączone („wył.”).\r\nOtworzyć go mimo to?",

@@ -64,6 +64,8 @@ enum class OwnText {
     kCancelButton,
     kClosesAfterCommand, // the status line after a close asked for while a device command runs
     kNotSettingsFile, // a file that is not a settings file at all: %1 its path
+    kWriteShortSettingsFile, // asked before settings from such a file are written to a module: %1 its
+                             // path, %2 its bytes, %3 those of a whole one
     kShortSettingsFile, // asked before opening a settings file that ends early: %1 its path, %2 its
                         // size, %3 the size of a whole settings file
     kManual, // the Info menu's item and the caption of the program's manual

@@ -66,6 +66,8 @@ private slots:
     void windowOpensAndSavesVelinorsJsonAndCsv();
     void fileWithoutSettingsGetsOneVerdict_data();
     void fileWithoutSettingsGetsOneVerdict();
+    void shortFileIsWrittenOnlyWhenConfirmed_data();
+    void shortFileIsWrittenOnlyWhenConfirmed();
 
     // show
     void showPrintsEveryPanel();

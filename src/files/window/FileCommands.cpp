@@ -40,6 +40,7 @@ void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
     if (!confirmed)
         return;
     Nazwa_Pliku.clear();
+    shortFileOpened.clear();
     showCaption();
     D1_Wyczysc_Zakladki();
     setUnsavedChanges(false); // the editor's defaults: nothing there to lose

@@ -58,15 +58,19 @@ bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
         break;
     }
     if (loaded.format != SettingsFormat::kSettingsFile) {
+        shortFileOpened.clear();
         showOpenedSettings(loaded.content, true);
         return true;
     }
     const qsizetype size = kSettingsFileSize - loaded.shortBy.value_or(0);
-    if (loaded.shortBy
+    const std::optional<qsizetype> shortSize = sizeNeedingWriteConfirmation(loaded);
+    if (shortSize
         && MessageBox(shortSettingsFileQuestion(Nazwa_Pliku, size, Teksty.Nr_Jezyka), QString(),
                       kButtonsYesNo | kIconWarning)
                != kAnswerYes)
         return false;
+    shortFileOpened = shortSize ? Nazwa_Pliku : QString();
+    shortFileOpenedSize = shortSize.value_or(0);
 
     // A file too short to name its module kind says nothing about a module.
     showOpenedSettings(loaded.content, holdsModuleKind(size));
