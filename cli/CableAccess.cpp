@@ -3,18 +3,13 @@
 #include "Interruption.h"
 #include "SettingsOutcomes.h"
 
+#include "lang/TextSlots.h"
 #include "link/DriverLocation.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 namespace velinor::cli {
-
-namespace {
-
-constexpr int kInstallDriverSlot = 151;
-
-} // namespace
 
 CableAccess::CableAccess()
 {
@@ -38,10 +33,12 @@ std::optional<ExitCode> CableAccess::bind(const Console& console, const ParsedAr
         return std::nullopt;
     case DriverLoadStatus::kNotFound:
         return console.fail(ExitCode::kNoCable, console.text(CliText::kDriverNotFound).arg(shown),
-                            console.slot(kInstallDriverSlot) + QLatin1Char(' ') + console.text(CliText::kNameDriver));
+                            console.slot(TextSlot::kInstallDriver) + QLatin1Char(' ')
+                                + console.text(CliText::kNameDriver));
     case DriverLoadStatus::kLoadFailed:
         return console.fail(ExitCode::kNoCable, console.text(CliText::kDriverNotLoaded).arg(shown, load.detail),
-                            console.slot(kInstallDriverSlot) + QLatin1Char(' ') + console.text(CliText::kNameDriver));
+                            console.slot(TextSlot::kInstallDriver) + QLatin1Char(' ')
+                                + console.text(CliText::kNameDriver));
     case DriverLoadStatus::kEntryPointMissing:
         return console.fail(ExitCode::kNoCable, console.text(CliText::kDriverIncomplete).arg(shown, load.detail),
                             console.text(CliText::kNameDriver));

@@ -2,6 +2,7 @@
 
 #include "files/DescriptionProblemText.h"
 #include "files/SettingsFileQuestions.h"
+#include "lang/TextSlots.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -10,10 +11,6 @@
 namespace velinor::cli {
 
 namespace {
-
-// Slots of the program's text table.
-constexpr int kOtherDeviceSlot = 121;
-constexpr int kOtherVersionSlot = 174;
 
 QString fieldErrorText(const Console& console, const QString& path, const SettingsFieldError& error)
 {
@@ -66,9 +63,11 @@ ExitCode failLoading(const Console& console, const QString& path, const LoadedSe
     case SettingsLoadProblem::kNotSettingsFile:
         return console.fail(ExitCode::kFileError, notSettingsFileText(path, console.language()), choose);
     case SettingsLoadProblem::kOtherDevice:
-        return console.fail(ExitCode::kFileError, shownPath + QStringLiteral(": ") + console.slot(kOtherDeviceSlot), choose);
+        return console.fail(ExitCode::kFileError,
+                            shownPath + QStringLiteral(": ") + console.slot(TextSlot::kFileForOtherDevice), choose);
     case SettingsLoadProblem::kOtherVersion:
-        return console.fail(ExitCode::kFileError, shownPath + QStringLiteral(": ") + console.slot(kOtherVersionSlot), choose);
+        return console.fail(ExitCode::kFileError,
+                            shownPath + QStringLiteral(": ") + console.slot(TextSlot::kOtherFileVersion), choose);
     case SettingsLoadProblem::kTooLarge:
         return console.fail(ExitCode::kFileError, console.text(CliText::kTooLarge).arg(shownPath), choose);
     case SettingsLoadProblem::kBadFields:

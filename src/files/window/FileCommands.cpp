@@ -3,6 +3,7 @@
 
 #include "files/window/SettingsFileDialog.h"
 #include "lang/window/MessageBoxFlags.h"
+#include "lang/TextSlots.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -27,16 +28,18 @@ void TForm_Main::showCaption()
 
 bool TForm_Main::overwriteConfirmed(const QString& path)
 {
-    const QString question = Teksty.text(120) + QFileInfo(path).fileName() + QLatin1Char('?');
+    const QString question = Teksty.text(TextSlot::kOverwriteFile) + QFileInfo(path).fileName() + QLatin1Char('?');
     return MessageBox(question, QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
 }
 
 void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
 {
     // Unsaved edits get the save question instead of the plain one.
-    const bool confirmed = isWindowModified()
-                               ? unsavedChangesSettled()
-                               : MessageBox(Teksty.text(153), QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
+    const bool confirmed =
+        isWindowModified()
+            ? unsavedChangesSettled()
+            : MessageBox(Teksty.text(TextSlot::kNewSettingsQuestion), QString(), kButtonsYesNo | kIconQuestion)
+                  == kAnswerYes;
     if (!confirmed)
         return;
     Nazwa_Pliku.clear();
