@@ -3,6 +3,7 @@
 #include "Interruption.h"
 #include "SettingsOutcomes.h"
 
+#include "lang/TextSlots.h"
 #include "link/DriverLocation.h"
 
 #include <QCoreApplication>
@@ -10,12 +11,6 @@
 #include <QFileInfo>
 
 namespace velinor::cli {
-
-namespace {
-
-constexpr int kInstallDriverSlot = 151;
-
-} // namespace
 
 CableAccess::CableAccess()
 {
@@ -39,10 +34,12 @@ std::optional<ExitCode> CableAccess::bind(const Console& console, const ParsedAr
         return std::nullopt;
     case DriverLoadStatus::kNotFound:
         return console.fail(ExitCode::kNoCable, console.text(CliText::kDriverNotFound).arg(shown),
-                            console.slot(kInstallDriverSlot) + QLatin1Char(' ') + console.text(CliText::kNameDriver));
+                            console.slot(TextSlot::kInstallDriver) + QLatin1Char(' ')
+                                + console.text(CliText::kNameDriver));
     case DriverLoadStatus::kLoadFailed:
         return console.fail(ExitCode::kNoCable, console.text(CliText::kDriverNotLoaded).arg(shown, load.detail),
-                            console.slot(kInstallDriverSlot) + QLatin1Char(' ') + console.text(CliText::kNameDriver));
+                            console.slot(TextSlot::kInstallDriver) + QLatin1Char(' ')
+                                + console.text(CliText::kNameDriver));
     case DriverLoadStatus::kEntryPointMissing:
         return console.fail(ExitCode::kNoCable, console.text(CliText::kDriverIncomplete).arg(shown, load.detail),
                             console.text(CliText::kNameDriver));

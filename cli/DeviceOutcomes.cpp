@@ -109,10 +109,9 @@ ExitCode failWorkflow(const Console& console, const WorkflowOutcome& outcome)
     case WorkflowEnd::kModuleWithoutPanel:
         return failSearch(console, outcome.end);
     case WorkflowEnd::kStopped:
-        if (!outcome.writeStarted)
-            return failInterrupted(console, InterruptedAt::kBeforeWriting);
-        return failInterrupted(console, outcome.write.result == kDone ? InterruptedAt::kAfterWriting : InterruptedAt::kDuringWrite,
-                               outcome.write);
+        // The window's words for what the module holds; the signal tells the exit code.
+        return console.fail(interruptedExitCode(), sentenceText(stoppedOutcomeLines(outcome, console.table()).lines),
+                            {});
     case WorkflowEnd::kDeclined:
         break; // the question's answer told it already
     default: {
@@ -136,17 +135,6 @@ ProgressReport progressOn(const Console& console)
 void showProgress(const Console& console, DeviceCommand& command)
 {
     command.setProgressReport(progressOn(console));
-}
-
-ExitCode failInterrupted(const Console& console, InterruptedAt when, const BlockWrite& write)
-{
-    CliText held = CliText::kInterruptedOldSettings;
-    if (when == InterruptedAt::kAfterWriting || (when == InterruptedAt::kDuringWrite && write.result == kDone))
-        held = CliText::kInterruptedNewSettings;
-    else if (when == InterruptedAt::kDuringWrite && write.dataSent)
-        held = CliText::kInterruptedUnknown;
-    return console.fail(interruptedExitCode(), console.text(held),
-                        held == CliText::kInterruptedUnknown ? console.text(CliText::kReadToCheck) : QString());
 }
 
 } // namespace velinor::cli

@@ -22,15 +22,12 @@ QByteArray jsonLineWithButtons(const QJsonObject& object, const BasicDataBlock& 
 void warnRtsFailures(const Console& console, const FoundModule& found);
 
 // A workflow that did not end done, told in one line: the search, the read, the write or the
-// stop request; its exit code.
+// stop request (what the module holds, as far as is known, with 128 + the signal's number);
+// its exit code.
 ExitCode failWorkflow(const Console& console, const WorkflowOutcome& outcome);
 
 // The command's steps on the terminal's progress line.
 ProgressReport progressOn(const Console& console);
 void showProgress(const Console& console, DeviceCommand& command);
-
-// Ctrl-C: what the module holds, as far as is known, then exit 130.
-enum class InterruptedAt { kBeforeWriting, kDuringWrite, kAfterWriting };
-ExitCode failInterrupted(const Console& console, InterruptedAt when, const BlockWrite& write = {});
 
 } // namespace velinor::cli

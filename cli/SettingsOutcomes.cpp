@@ -1,5 +1,9 @@
 #include "SettingsOutcomes.h"
 
+#include "files/DescriptionProblemText.h"
+#include "files/SettingsFileQuestions.h"
+#include "lang/TextSlots.h"
+
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,10 +11,6 @@
 namespace velinor::cli {
 
 namespace {
-
-// Slots of the program's text table.
-constexpr int kOtherDeviceSlot = 121;
-constexpr int kOtherVersionSlot = 174;
 
 QString fieldErrorText(const Console& console, const QString& path, const SettingsFieldError& error)
 {
@@ -33,33 +33,18 @@ QString fieldErrorText(const Console& console, const QString& path, const Settin
     case SettingsFieldProblem::kOtherSchema:
         return console.text(CliText::kOtherSchema).arg(where, error.detail);
     case SettingsFieldProblem::kBadDescription:
-        return where + QStringLiteral(": ") + descriptionProblemText(console, *error.description);
+        return where + QStringLiteral(": ") + descriptionProblemText(*error.description, console.language());
     }
     return {};
 }
 
 } // namespace
 
-QString descriptionProblemText(const Console& console, const DescriptionProblem& problem)
-{
-    switch (problem.fault) {
-    case DescriptionFault::kControlCharacter:
-        return console.text(CliText::kDescriptionControl).arg(codePointName(problem.character)).arg(problem.position);
-    case DescriptionFault::kNotInCodePage:
-        return console.text(CliText::kDescriptionNotInCodePage)
-            .arg(QString::fromUcs4(&problem.character, 1), codePointName(problem.character))
-            .arg(problem.position);
-    case DescriptionFault::kTooLong:
-        break;
-    }
-    return console.text(CliText::kDescriptionTooLong).arg(problem.storedBytes);
-}
-
 std::optional<QString> checkedDescriptionOption(const Console& console, const QString& given, ExitCode& failure)
 {
     const CheckedDescription checked = checkedDescription(given);
     if (checked.problem) {
-        failure = console.usageError(descriptionProblemText(console, *checked.problem));
+        failure = console.usageError(descriptionProblemText(*checked.problem, console.language()));
         return std::nullopt;
     }
     return checked.text;
@@ -75,10 +60,14 @@ ExitCode failLoading(const Console& console, const QString& path, const LoadedSe
     case SettingsLoadProblem::kCannotRead:
         return console.fail(ExitCode::kFileError, console.text(CliText::kCannotRead).arg(shownPath, systemReason(loaded.failure->reason)),
                             console.text(CliText::kCheckReadable));
+    case SettingsLoadProblem::kNotSettingsFile:
+        return console.fail(ExitCode::kFileError, notSettingsFileText(path, console.language()), choose);
     case SettingsLoadProblem::kOtherDevice:
-        return console.fail(ExitCode::kFileError, shownPath + QStringLiteral(": ") + console.slot(kOtherDeviceSlot), choose);
+        return console.fail(ExitCode::kFileError,
+                            shownPath + QStringLiteral(": ") + console.slot(TextSlot::kFileForOtherDevice), choose);
     case SettingsLoadProblem::kOtherVersion:
-        return console.fail(ExitCode::kFileError, shownPath + QStringLiteral(": ") + console.slot(kOtherVersionSlot), choose);
+        return console.fail(ExitCode::kFileError,
+                            shownPath + QStringLiteral(": ") + console.slot(TextSlot::kOtherFileVersion), choose);
     case SettingsLoadProblem::kTooLarge:
         return console.fail(ExitCode::kFileError, console.text(CliText::kTooLarge).arg(shownPath), choose);
     case SettingsLoadProblem::kBadFields:

@@ -6,9 +6,6 @@
 
 namespace velinor::cli {
 
-// Why a description cannot be stored, in one sentence.
-QString descriptionProblemText(const Console& console, const DescriptionProblem& problem);
-
 // A --description as it will be stored, or none when the usage error is told (failure holds its code).
 std::optional<QString> checkedDescriptionOption(const Console& console, const QString& given, ExitCode& failure);
 

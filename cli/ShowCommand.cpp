@@ -5,6 +5,7 @@
 
 #include "files/SettingsFileEditing.h"
 #include "files/SettingsJson.h"
+#include "lang/TextSlots.h"
 #include "settings/CallNumbers.h"
 #include "settings/ModuleKinds.h"
 #include "settings/PanelKeys.h"
@@ -12,8 +13,6 @@
 namespace velinor::cli {
 
 namespace {
-
-constexpr int kShortDescriptionSlot = 34;
 
 QString activePanelLine(const Console& console, const BasicDataBlock& block)
 {
@@ -36,7 +35,8 @@ ExitCode show(const Console& console, const ParsedArguments& arguments)
         console.printBytes(settingsToJson(content));
         return ExitCode::kDone;
     }
-    QString text = console.slot(kShortDescriptionSlot).trimmed() + QStringLiteral(": ") + escapedControls(content.description)
+    QString text = console.slot(TextSlot::kShortDescription).trimmed() + QStringLiteral(": ")
+                   + escapedControls(content.description)
                    + QLatin1Char('\n') + activePanelLine(console, content.block) + QLatin1Char('\n');
     const int active = panelOpenedFrom(content.block);
     for (int panel : kPanels)

@@ -100,12 +100,12 @@ ExitCode write(const Console& console, const ParsedArguments& arguments)
     const LoadedSettings loaded = loadSettings(path);
     if (loaded.problem != SettingsLoadProblem::kNone)
         return failLoading(console, path, loaded);
-    // A settings file cut short holds defaults where its bytes are missing, not what its maker meant.
-    if (loaded.shortBy && !arguments.has(kForce))
+    const std::optional<qsizetype> shortSize = sizeNeedingWriteConfirmation(loaded);
+    if (shortSize && !arguments.has(kForce))
         return console.fail(ExitCode::kFileError,
                             console.text(CliText::kShortFileNeedsForce)
                                 .arg(QDir::toNativeSeparators(path))
-                                .arg(kSettingsFileSize - *loaded.shortBy),
+                                .arg(*shortSize),
                             console.text(CliText::kWriteWithForce));
     // The window opens a file before it writes from it.
     const SettingsFileContent content = reopenedSettingsContent(loaded.content);

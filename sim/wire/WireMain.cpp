@@ -7,6 +7,7 @@
 #include "PseudoTerminal.h"
 #include "ReplyQueue.h"
 #include "SettingText.h"
+#include "StateFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -59,7 +60,8 @@ void printUsage(std::FILE* to)
                  "Usage: %s --node PATH\n"
                  "Plays the simulated call-button module on a pseudo-terminal whose slave, the cable's\n"
                  "end, is linked at PATH. KESTO_SIM_MODULE and KESTO_SIM_BEHAVIOUR choose the module and\n"
-                 "its behaviour (see sim/README.md). Prints \"ready <slave>\" once the link is made;\n"
+                 "its behaviour, KESTO_SIM_STATE a file that keeps its memory (see sim/README.md).\n"
+                 "Prints \"ready <slave>\" once the link is made;\n"
                  "SIGTERM or SIGINT removes the link and ends the program.\n",
                  kProgram);
 }
@@ -118,6 +120,7 @@ struct WireSetting {
     CallModule module;
     long pullAfterBytes = -1;
     std::ofstream trace; // closed: no trace
+    StateFile state;
 };
 
 // The module on the master end: it hears the program's bytes as they come and answers each
@@ -128,7 +131,9 @@ public:
         : master_(master),
           module_(std::move(setting.module)),
           pullAfterBytes_(setting.pullAfterBytes),
-          trace_(std::move(setting.trace))
+          trace_(std::move(setting.trace)),
+          state_(std::move(setting.state)),
+          keptBlock_(module_.block())
     {
     }
 
@@ -189,6 +194,20 @@ private:
         bytesFromProgram_ += static_cast<long>(count);
         // A driver reads after it writes, so an acknowledgement due at the first read goes now.
         module_.countRead(replies_);
+        return keepMemory();
+    }
+
+    // The module's memory goes to the state file as soon as a write changes it: a wire has no
+    // close to wait for, and the program may be ended by a signal.
+    bool keepMemory()
+    {
+        if (module_.block() == keptBlock_)
+            return true;
+        if (!state_.save(module_.identity(), module_.block())) {
+            report("KESTO_SIM_STATE: cannot keep the module's memory");
+            return false;
+        }
+        keptBlock_ = module_.block();
         return true;
     }
 
@@ -225,12 +244,15 @@ private:
     CallModule module_;
     const long pullAfterBytes_;
     std::ofstream trace_;
+    const StateFile state_;
+    ModuleBlock keptBlock_; // as the state file last got it
     ReplyQueue replies_;
     long bytesFromProgram_ = 0;
     const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-// The module, its behaviour and the trace from the environment the library reads too.
+// The module, its behaviour, its kept memory and the trace from the environment the library
+// reads too.
 WireSetting settingFromEnvironment()
 {
     WireSetting setting;
@@ -246,6 +268,11 @@ WireSetting settingFromEnvironment()
         setting.trace.open(value, std::ios::app);
         if (!setting.trace.is_open())
             report(std::string("KESTO_SIM_TRACE: cannot open \"") + value + "\" for appending");
+    }
+    if (const char* value = std::getenv("KESTO_SIM_STATE"); value && *value) {
+        setting.state = StateFile(value);
+        if (const std::optional<ModuleBlock> kept = setting.state.load(setting.module.identity()))
+            setting.module.block() = *kept;
     }
     for (const char* variable : {"KESTO_SIM_CABLE", "KESTO_SIM_CLOCK", "KESTO_SIM_PLUG_FILE"})
         if (std::getenv(variable) != nullptr)

@@ -56,6 +56,8 @@ LoadedSettings loadSettings(const QString& path)
         const DecodedSettingsFile decoded = decodeSettingsFile({}, start.bytes.left(kSettingsFileSize), {});
         switch (decoded.verdict) {
         case SettingsFileVerdict::kNotSettingsFile:
+            loaded.problem = SettingsLoadProblem::kNotSettingsFile;
+            break;
         case SettingsFileVerdict::kOtherDevice:
             loaded.problem = SettingsLoadProblem::kOtherDevice;
             break;
@@ -74,6 +76,10 @@ LoadedSettings loadSettings(const QString& path)
         loaded.problem = SettingsLoadProblem::kTooLarge;
         return loaded;
     }
+    if (loaded.format == SettingsFormat::kJson && isForeignJson(start.bytes)) {
+        loaded.problem = SettingsLoadProblem::kNotSettingsFile;
+        return loaded;
+    }
     const ParsedSettings parsed = loaded.format == SettingsFormat::kJson ? settingsFromJson(start.bytes)
                                                                          : settingsFromCsv(start.bytes);
     if (parsed.error) {
@@ -83,6 +89,13 @@ LoadedSettings loadSettings(const QString& path)
     }
     loaded.content = parsed.content;
     return loaded;
+}
+
+std::optional<qsizetype> sizeNeedingWriteConfirmation(const LoadedSettings& loaded)
+{
+    if (loaded.problem != SettingsLoadProblem::kNone || !loaded.shortBy)
+        return std::nullopt;
+    return kSettingsFileSize - *loaded.shortBy;
 }
 
 bool holdsSettings(const QString& path)

@@ -24,11 +24,12 @@ SettingsFormat formatOfContent(const QByteArray& content);
 
 enum class SettingsLoadProblem {
     kNone,
-    kCannotRead,   // failure says why
-    kOtherDevice,  // a settings file made for another device, or no settings file at all
-    kOtherVersion, // a settings file of another format version
-    kBadFields,    // a JSON or CSV file that is not right; fieldError says where
-    kTooLarge,     // far larger than any JSON or CSV of settings
+    kCannotRead,      // failure says why
+    kNotSettingsFile, // no settings of any kind: a picture, an empty file, another program's text or JSON
+    kOtherDevice,     // a settings file made for another device
+    kOtherVersion,    // a settings file of another format version
+    kBadFields,       // a JSON or CSV file that is not right; fieldError says where
+    kTooLarge,        // far larger than any JSON or CSV of settings
 };
 
 struct LoadedSettings {
@@ -41,6 +42,11 @@ struct LoadedSettings {
     // have held is the defaults', so such a file is not written to a module unasked.
     std::optional<qsizetype> shortBy;
 };
+
+// The size of a loaded settings file that goes to a module only when the user confirms it (the
+// window asks, velinor wants --force): one cut short, whose missing bytes hold the defaults
+// instead of what its maker meant. None for a file that may be written as it is.
+std::optional<qsizetype> sizeNeedingWriteConfirmation(const LoadedSettings& loaded);
 
 // Reads a file of any of the three formats, judged by its content. A settings file is read as
 // a freshly started window reads it.

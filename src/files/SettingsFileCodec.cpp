@@ -91,11 +91,6 @@ DecodedSettingsFile decodeSettingsFile(const SettingsFileHeader& header, const Q
     return decoded;
 }
 
-bool endsEarly(qsizetype fileSize)
-{
-    return fileSize < kSettingsFileSize;
-}
-
 bool holdsModuleKind(qsizetype fileSize)
 {
     return fileSize > kBlockOffset + kActivePanelByte;

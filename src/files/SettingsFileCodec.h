@@ -45,8 +45,6 @@ struct DecodedSettingsFile {
 DecodedSettingsFile decodeSettingsFile(const SettingsFileHeader& header, const QByteArray& fileStart,
                                        const SettingsFileContent& current);
 
-// Whether an accepted file of this size ends before a whole settings file does.
-bool endsEarly(qsizetype fileSize);
 // Whether a file of this size holds the byte that names its module kind.
 bool holdsModuleKind(qsizetype fileSize);
 

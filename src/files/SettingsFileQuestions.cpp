@@ -28,4 +28,12 @@ QString shortSettingsFileQuestion(const QString& path, qsizetype size, int langu
         .arg(kSettingsFileSize);
 }
 
+QString shortSettingsFileWriteQuestion(const QString& path, qsizetype size, int language)
+{
+    return ownText(OwnText::kWriteShortSettingsFile, language)
+        .arg(QDir::toNativeSeparators(path))
+        .arg(size)
+        .arg(kSettingsFileSize);
+}
+
 } // namespace velinor

@@ -18,4 +18,7 @@ QString notSettingsFileText(const QString& path, int language);
 // that the buttons it lacks will be off.
 QString shortSettingsFileQuestion(const QString& path, qsizetype size, int language);
 
+// Asked before the settings of such a file are written to a module.
+QString shortSettingsFileWriteQuestion(const QString& path, qsizetype size, int language);
+
 } // namespace velinor

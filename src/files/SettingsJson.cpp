@@ -98,4 +98,13 @@ ParsedSettings settingsFromJson(const QByteArray& json)
     return settingsFromFields(fields);
 }
 
+bool isForeignJson(const QByteArray& json)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return false;
+    return !document.isObject() || !document.object().contains(QStringLiteral("schema"));
+}
+
 } // namespace velinor

@@ -15,4 +15,8 @@ QByteArray settingsToJson(const SettingsFileContent& content);
 
 ParsedSettings settingsFromJson(const QByteArray& json);
 
+// Whether the text is whole JSON of some other program: no object, or one that names no schema.
+// JSON that does not parse may be a settings file edited by hand, and is told where it breaks.
+bool isForeignJson(const QByteArray& json);
+
 } // namespace velinor

@@ -234,6 +234,25 @@ constexpr std::array kRows = {
                "Краткое описание, сохраняемое в файле настроек: не более %1 знаков",
                "Krátký popis ukládaný do souboru nastavení: nejvýše %1 znaků",
                "Krátky popis ukladaný do súboru nastavení: najviac %1 znakov"},
+    OwnTextRow{OwnText::kDescriptionTooLong, "Opis jest za długi: liczba znaków %1, a mieści się najwyżej 50.",
+               "The description has %1 characters; at most 50 fit.",
+               "Die Beschreibung hat %1 Zeichen; höchstens 50 passen.",
+               "В описании знаков: %1, а помещается не более 50.",
+               "Popis má %1 znaků, vejde se nejvýše 50.",
+               "Popis má %1 znakov, zmestí sa najviac 50."},
+    OwnTextRow{OwnText::kDescriptionControl, "Opis zawiera znak sterujący %1 na pozycji %2.",
+               "The description holds the control character %1 at position %2.",
+               "Die Beschreibung enthält das Steuerzeichen %1 an Stelle %2.",
+               "Описание содержит управляющий символ %1 в позиции %2.",
+               "Popis obsahuje řídicí znak %1 na pozici %2.",
+               "Popis obsahuje riadiaci znak %1 na pozícii %2."},
+    OwnTextRow{OwnText::kDescriptionNotInCodePage,
+               "Opis zawiera znak %1 (%2) na pozycji %3, którego plik ustawień nie może przechować.",
+               "The description holds %1 (%2) at position %3, which a settings file cannot hold.",
+               "Die Beschreibung enthält %1 (%2) an Stelle %3, das eine Einstellungsdatei nicht speichern kann.",
+               "Описание содержит символ %1 (%2) в позиции %3, который файл настроек не может сохранить.",
+               "Popis obsahuje znak %1 (%2) na pozici %3, který soubor nastavení nedokáže uložit.",
+               "Popis obsahuje znak %1 (%2) na pozícii %3, ktorý súbor nastavení nedokáže uložiť."},
     OwnTextRow{OwnText::kDescriptionLetters,
                "Plik ustawień zapisuje opis w środkowoeuropejskim kodowaniu (Windows-1250): "
                "mieszczą się w nim litery łacińskie, cyrylica nie. Wpisz opis literami łacińskimi.",
@@ -300,6 +319,19 @@ constexpr std::array kRows = {
                "Файл %1 не является файлом настроек модулей и не был открыт.",
                "Soubor %1 není souborem nastavení modulů a nebyl otevřen.",
                "Súbor %1 nie je súborom nastavení modulov a nebol otvorený."},
+    OwnTextRow{OwnText::kWriteShortSettingsFile,
+               "Ustawienia pochodzą z pliku %1, który ma tylko %2 z %3 bajtów pliku ustawień: przyciski, których w "
+               "nim brakowało, są wyłączone.\r\nZapisać je mimo to do modułu?",
+               "These settings come from the file %1, which has only %2 of the %3 bytes of a settings file: the "
+               "buttons it lacked are off.\r\nWrite them to the module anyway?",
+               "Diese Einstellungen stammen aus der Datei %1, die nur %2 der %3 Bytes einer Einstellungsdatei hat: "
+               "Die fehlenden Tasten sind aus.\r\nTrotzdem in das Modul schreiben?",
+               "Эти настройки взяты из файла %1, в котором только %2 из %3 байт файла настроек: недостающие кнопки "
+               "выключены.\r\nВсе равно записать их в модуль?",
+               "Toto nastavení pochází ze souboru %1, který má jen %2 ze %3 bajtů souboru nastavení: tlačítka, "
+               "která v něm chyběla, jsou vypnutá.\r\nPřesto ho zapsat do modulu?",
+               "Tieto nastavenia pochádzajú zo súboru %1, ktorý má len %2 zo %3 bajtov súboru nastavení: tlačidlá, "
+               "ktoré v ňom chýbali, sú vypnuté.\r\nNapriek tomu ich zapísať do modulu?"},
     OwnTextRow{OwnText::kShortSettingsFile,
                "Plik %1 ma tylko %2 bajtów; cały plik ustawień ma %3. Przyciski, których w nim brak, będą "
                "wyłączone („wył.”).\r\nOtworzyć go mimo to?",

@@ -50,6 +50,9 @@ enum class OwnText {
     kSortUpwardsTip, // tool tip of the upper sorting arrow
     kSortDownwardsTip, // tool tip of the lower sorting arrow
     kDescriptionTip, // tool tip of the short description box: %1 its most characters
+    kDescriptionTooLong, // a description longer than the field: %1 its characters
+    kDescriptionControl, // a control character in a description: %1 its code point, %2 its place
+    kDescriptionNotInCodePage, // a character Windows-1250 lacks: %1 it, %2 its code point, %3 its place
     kDescriptionLetters, // shown when the description box refuses letters a settings file cannot hold
     kLampTip, // tool tip of the connection lamp: what its colours mean
     kVersion, // the about window's version line: %1 the version
@@ -61,6 +64,8 @@ enum class OwnText {
     kCancelButton,
     kClosesAfterCommand, // the status line after a close asked for while a device command runs
     kNotSettingsFile, // a file that is not a settings file at all: %1 its path
+    kWriteShortSettingsFile, // asked before settings from such a file are written to a module: %1 its
+                             // path, %2 its bytes, %3 those of a whole one
     kShortSettingsFile, // asked before opening a settings file that ends early: %1 its path, %2 its
                         // size, %3 the size of a whole settings file
     kNotRegularFile, // a save refused because the path names a device, a pipe, a socket or a folder: %1 the path

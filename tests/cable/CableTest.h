@@ -37,6 +37,10 @@ private slots:
     void failuresOverTheWireReadClearly();
     void cableGoneAndBackBetweenCommands();
     void velinorReadsAndWritesOverTheWire();
+    void progressLineIsRewrittenAndErased_data();
+    void progressLineIsRewrittenAndErased();
+    void signalDuringAWriteOverTheWire_data();
+    void signalDuringAWriteOverTheWire();
 
     // What stands in the way of the cable, told alike everywhere
     void cableDiagnosisInEveryFrontEnd_data();

@@ -69,6 +69,10 @@ private slots:
     void writeOutcomeTalksAlikeFromBothFrontEnds();
     void windowOpensAndSavesVelinorsJsonAndCsv_data();
     void windowOpensAndSavesVelinorsJsonAndCsv();
+    void fileWithoutSettingsGetsOneVerdict_data();
+    void fileWithoutSettingsGetsOneVerdict();
+    void shortFileIsWrittenOnlyWhenConfirmed_data();
+    void shortFileIsWrittenOnlyWhenConfirmed();
 
     // show
     void showPrintsEveryPanel();

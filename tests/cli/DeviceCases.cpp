@@ -223,9 +223,10 @@ void CliTest::interruptedWriteSaysWhatTheModuleHolds_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<int>("signal");
 #ifdef Q_OS_UNIX
-    const QString unknown = "Interrupted during the write: the module holds either its previous settings or "
-                            "the whole new ones. Check which with velinor read.\n";
-    const QString previous = "Interrupted before the write: the module holds its previous settings.\n";
+    // The window's words after its cancel button.
+    const QString unknown = "Cancelled during the write: the module holds either its previous settings or "
+                            "the whole new ones. Read it to check.\n";
+    const QString previous = "Cancelled: nothing was written to the module.\n";
     // Identity query, write frame and the 11 data bytes: the data went out, unacknowledged.
     QTest::newRow("Ctrl-C after the data") << "no-ack" << 13 << unknown << SIGINT;
     QTest::newRow("Ctrl-C before any data") << "ignore=2:100" << 2 << previous << SIGINT;

@@ -12,16 +12,29 @@
 
 #include <QStringList>
 
+// The in-process simulator's trace of driver calls since it was last cleared.
+inline QByteArray simulatorTrace()
+{
+    QByteArray text(1 << 20, '\0');
+    text.resize(static_cast<qsizetype>(kesto_sim_trace(text.data(), text.size())));
+    return text;
+}
+
 // The data bytes of every block write in a simulator trace: the writes of one byte.
-inline QByteArray dataBytesWritten(const QString& traceFile)
+inline QByteArray dataBytesIn(const QByteArray& trace)
 {
     QByteArray data;
-    for (const QByteArray& line : contentOf(traceFile).split('\n')) {
+    for (const QByteArray& line : trace.split('\n')) {
         const QList<QByteArray> words = line.split(' ');
         if (words.size() == 5 && words[1] == "FT_Write" && words[3] == "->")
             data += QByteArray::fromHex(words[2]);
     }
     return data;
+}
+
+inline QByteArray dataBytesWritten(const QString& traceFile)
+{
+    return dataBytesIn(contentOf(traceFile));
 }
 
 // The module codes of the kinds, as the simulator's KESTO_SIM_MODULE names them.

@@ -198,7 +198,7 @@ void CliTest::failureSaysWhatAndWhatToDo_data()
     row("settings file of another version", {"show", "other-version.kesto"}, 8,
         "other-version.kesto: This program can open settings files only for v1.x." + kChooseFile);
     row("empty file", {"set", "empty.kesto", "--from", "5"}, 8,
-        "empty.kesto: Settings file can not be read, because it is intended for another device." + kChooseFile);
+        "The file empty.kesto is not a settings file of the modules and has not been opened." + kChooseFile);
     // The system's own words for the reason, and its own separators in the path.
     const QString noFile = missingFileReason("absent.kesto", QIODevice::ReadOnly);
     const QString noFolder = missingFileReason("absent/out.json", QIODevice::WriteOnly);

@@ -24,13 +24,6 @@ QStringList moduleCalls(const QByteArray& trace)
     return calls;
 }
 
-QByteArray simulatorTrace()
-{
-    QByteArray text(1 << 20, '\0');
-    text.resize(static_cast<qsizetype>(kesto_sim_trace(text.data(), text.size())));
-    return text;
-}
-
 } // namespace
 
 void CliTest::writeOutcomeTalksAlikeFromBothFrontEnds_data()

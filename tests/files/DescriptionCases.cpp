@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "files/DescriptionProblemText.h"
 #include "lang/OwnTexts.h"
 #include "lang/window/WrappedTip.h"
 
@@ -28,17 +29,33 @@ void FilesTest::descriptionBoxRefusesLettersTheFileCannotHold_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");
-    QTest::addColumn<bool>("told");
+    // The core's refusal the box tells, as velinor tells it for --description; none when kept.
+    QTest::addColumn<std::optional<DescriptionProblem>>("refusal");
 
+    const auto notHeld = [](char32_t character, int position) {
+        return std::optional(DescriptionProblem{DescriptionFault::kNotInCodePage, character, position});
+    };
+    const auto control = [](char32_t character, int position) {
+        return std::optional(DescriptionProblem{DescriptionFault::kControlCharacter, character, position});
+    };
+    const std::optional<DescriptionProblem> none;
     QTest::newRow("russian: cyrillic typed is refused, the rest kept")
-        << int(kRussian) << "Блок 5" << "" << " 5" << true;
+        << int(kRussian) << "Блок 5" << "" << " 5" << notHeld(U'к', 1); // the last refusal is shown
     QTest::newRow("russian: cyrillic pasted is refused whole")
-        << int(kRussian) << "Nr 5 " << "подъезд 2" << "Nr 5 " << true;
-    QTest::newRow("english: cyrillic refused as well") << int(kEnglish) << "" << "Блок" << "" << true;
-    QTest::newRow("polish letters kept") << int(kPolish) << "Żółta 7" << "" << "Żółta 7" << false;
-    QTest::newRow("czech letters kept") << int(kCzech) << "Žižkova 7" << ", vchod B" << "Žižkova 7, vchod B" << false;
-    QTest::newRow("slovak letters kept") << int(kSlovak) << "Štúrova ľ" << "" << "Štúrova ľ" << false;
-    QTest::newRow("accented letter saved plain is kept") << int(kRussian) << "Peña" << "" << "Peña" << false;
+        << int(kRussian) << "Nr 5 " << "подъезд 2" << "Nr 5 " << notHeld(U'п', 6);
+    QTest::newRow("english: cyrillic refused as well") << int(kEnglish) << "" << "Блок" << "" << notHeld(U'Б', 1);
+    QTest::newRow("czech: accented letter the code page lacks")
+        << int(kCzech) << "" << "Peña" << "" << notHeld(U'ñ', 3);
+    QTest::newRow("german: emoji") << int(kGerman) << "Haus " << QStringLiteral("😀") << "Haus "
+                                   << notHeld(U'😀', 6);
+    QTest::newRow("polish: tab pasted") << int(kPolish) << "Blok" << "\t5" << "Blok" << control(U'\t', 5);
+    QTest::newRow("slovak: newline pasted") << int(kSlovak) << "" << "A\nB" << "" << control(U'\n', 2);
+    QTest::newRow("english: escape pasted") << int(kEnglish) << "" << "\x1b[2J" << "" << control(U'\x1b', 1);
+    QTest::newRow("polish letters kept") << int(kPolish) << "Żółta 7" << "" << "Żółta 7" << none;
+    QTest::newRow("czech letters kept") << int(kCzech) << "Žižkova 7" << ", vchod B" << "Žižkova 7, vchod B" << none;
+    QTest::newRow("slovak letters kept") << int(kSlovak) << "Štúrova ľ" << "" << "Štúrova ľ" << none;
+    QTest::newRow("letter and accent apart are kept as one") << int(kGerman) << "Caf" << QStringLiteral("e\u0301")
+                                                             << QStringLiteral("Caf\u00e9") << none;
 }
 
 void FilesTest::descriptionBoxRefusesLettersTheFileCannotHold()
@@ -47,7 +64,7 @@ void FilesTest::descriptionBoxRefusesLettersTheFileCannotHold()
     QFETCH(QString, typed);
     QFETCH(QString, pasted);
     QFETCH(QString, kept);
-    QFETCH(bool, told);
+    QFETCH(std::optional<DescriptionProblem>, refusal);
 
     MainWindowFixture fixture(iniWithLanguage(language));
     TForm_Main& form = fixture.form();
@@ -61,9 +78,9 @@ void FilesTest::descriptionBoxRefusesLettersTheFileCannotHold()
         description->insert(pasted);
 
     QCOMPARE(description->text(), kept);
-    QCOMPARE(QToolTip::isVisible(), told);
-    if (told)
-        QCOMPARE(QToolTip::text(), wrappedTip({ownText(OwnText::kDescriptionLetters, language)}));
+    QCOMPARE(QToolTip::isVisible(), refusal.has_value());
+    if (refusal)
+        QCOMPARE(QToolTip::text(), wrappedTip({descriptionProblemText(*refusal, language)}));
     QToolTip::hideText();
 }
 

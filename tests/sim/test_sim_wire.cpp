@@ -62,6 +62,8 @@ private slots:
     void answersAsTheModuleBehaves();
     void nextSessionStartsClean_data();
     void nextSessionStartsClean();
+    void stateFileKeepsTheModuleAcrossRuns_data();
+    void stateFileKeepsTheModuleAcrossRuns();
     void pulledCableEndsTheProgram_data();
     void pulledCableEndsTheProgram();
     void stopSignalRemovesTheLink_data();
@@ -201,6 +203,54 @@ void SimWireTest::nextSessionStartsClean()
         return;
     QCOMPARE(driver.receive(1, kSilenceWaitMs), QByteArray());
     QCOMPARE(wire.process().state(), QProcess::Running);
+}
+
+void SimWireTest::stateFileKeepsTheModuleAcrossRuns_data()
+{
+    QTest::addColumn<QString>("firstBehaviour");
+    QTest::addColumn<Exchanges>("firstRun");
+    QTest::addColumn<QString>("secondModule");
+    QTest::addColumn<QByteArray>("secondRead"); // the block the next run's module reads out
+    QTest::newRow("a written block is read by the next run") << "" << kWholeWrite << "" << kNewBlock;
+    QTest::newRow("a block taken without acknowledgement is kept as well")
+        << "no-ack" << Exchanges{{kWriteFrame, kAcceptedByte}, {kNewBlock, {}}} << "" << kNewBlock;
+    QTest::newRow("a refused write leaves the factory block")
+        << "refuse-write" << Exchanges{{kWriteFrame, kRefusedByte}} << "" << kDekaSBlock;
+    QTest::newRow("a module of another kind starts afresh") << "" << kWholeWrite << "nona" << kNonaBlock;
+}
+
+// KESTO_SIM_STATE keeps the module's memory from one run of the program to the next, as the
+// library keeps it from one process to the next; the second run needs no stop of the first
+// to have been clean, as a killed program keeps what was written as well.
+void SimWireTest::stateFileKeepsTheModuleAcrossRuns()
+{
+    QFETCH(QString, firstBehaviour);
+    QFETCH(Exchanges, firstRun);
+    QFETCH(QString, secondModule);
+    QFETCH(QByteArray, secondRead);
+    const QTemporaryDir folder;
+    const QString state = folder.filePath(QStringLiteral("module.state"));
+    {
+        WireProgram wire;
+        wire.setVariable(QStringLiteral("KESTO_SIM_STATE"), state);
+        QVERIFY(wire.start({}, firstBehaviour));
+        DriverEnd driver;
+        QVERIFY(driver.open(wire.linkPath()));
+        play(driver, firstRun);
+        if (QTest::currentTestFailed())
+            return;
+        wire.process().kill();
+        QVERIFY(wire.process().waitForFinished(kProcessWaitMs));
+    }
+    WireProgram wire;
+    wire.setVariable(QStringLiteral("KESTO_SIM_STATE"), state);
+    QVERIFY(wire.start(secondModule, {}));
+    DriverEnd driver;
+    QVERIFY(driver.open(wire.linkPath()));
+    play(driver, {{kReadFrame, secondRead + kAcceptedByte}});
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(wire.stop(), QString());
 }
 
 void SimWireTest::pulledCableEndsTheProgram_data()

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -35,9 +36,11 @@ public:
     QString linkPath() const { return directory_.filePath(QStringLiteral("cable")); }
     QString slavePath() const { return slavePath_; }
     QProcess& process() { return process_; }
+    // A further KESTO_SIM_ variable for the starts to come (KESTO_SIM_STATE, KESTO_SIM_TRACE).
+    void setVariable(const QString& name, const QString& value) { variables_.insert(name, value); }
 
     // Starts the program with `arguments`; an empty `module` or `behaviour` leaves its
-    // variable unset, and no other KESTO_SIM_ variable is passed on.
+    // variable unset, and no other KESTO_SIM_ variable is passed on but those set here.
     void launch(const QStringList& arguments, const QString& module = {}, const QString& behaviour = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -48,6 +51,8 @@ public:
             environment.insert(QStringLiteral("KESTO_SIM_MODULE"), module);
         if (!behaviour.isEmpty())
             environment.insert(QStringLiteral("KESTO_SIM_BEHAVIOUR"), behaviour);
+        for (auto variable = variables_.begin(); variable != variables_.end(); ++variable)
+            environment.insert(variable.key(), variable.value());
         process_.setProcessEnvironment(environment);
         process_.setWorkingDirectory(directory_.path());
         process_.start(QStringLiteral(KESTO_SIM_WIRE_PROGRAM), arguments);
@@ -89,4 +94,5 @@ private:
     QTemporaryDir directory_;
     QProcess process_;
     QString slavePath_;
+    QHash<QString, QString> variables_;
 };

@@ -4,6 +4,7 @@
 #include "files/SettingsFileStorage.h"
 #include "files/window/SettingsFileDialog.h"
 #include "lang/window/MessageBoxFlags.h"
+#include "lang/TextSlots.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -33,19 +34,22 @@ bool TForm_Main::overwriteConfirmed(const QString& path)
         MessageBox(fileFailureText(*refused, path, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconError);
         return false;
     }
-    const QString question = Teksty.text(120) + QFileInfo(path).fileName() + QLatin1Char('?');
+    const QString question = Teksty.text(TextSlot::kOverwriteFile) + QFileInfo(path).fileName() + QLatin1Char('?');
     return MessageBox(question, QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
 }
 
 void TForm_Main::Action_Plik_Nowe_ustawieniaExecute()
 {
     // Unsaved edits get the save question instead of the plain one.
-    const bool confirmed = isWindowModified()
-                               ? unsavedChangesSettled()
-                               : MessageBox(Teksty.text(153), QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
+    const bool confirmed =
+        isWindowModified()
+            ? unsavedChangesSettled()
+            : MessageBox(Teksty.text(TextSlot::kNewSettingsQuestion), QString(), kButtonsYesNo | kIconQuestion)
+                  == kAnswerYes;
     if (!confirmed)
         return;
     Nazwa_Pliku.clear();
+    shortFileOpened.clear();
     showCaption();
     D1_Wyczysc_Zakladki();
     setUnsavedChanges(false); // the editor's defaults: nothing there to lose

@@ -33,54 +33,47 @@ bool TForm_Main::Zapis_danych_podstawowych_do_pliku()
 
 bool TForm_Main::Odczyt_danych_podstawowych_z_pliku()
 {
-    const FileStart fileStart = readFileStart(Nazwa_Pliku, kSettingsFileSize);
-    if (fileStart.failure) {
-        showFileError(*fileStart.failure);
+    // The core's verdict, as velinor gets it. What a short file lacks is empty: no description
+    // left over, every missing button off.
+    const LoadedSettings loaded = loadSettings(Nazwa_Pliku);
+    switch (loaded.problem) {
+    case SettingsLoadProblem::kCannotRead:
+        showFileError(*loaded.failure);
         return false;
-    }
-
-    if (formatOfContent(fileStart.bytes) != SettingsFormat::kSettingsFile)
-        return openTextSettings();
-    // What a short file lacks is empty: no description left over, every missing button off.
-    const DecodedSettingsFile decoded = decodeSettingsFile({Kod_Urzadzenia, Wersja_Pliku}, fileStart.bytes, {});
-    switch (decoded.verdict) {
-    case SettingsFileVerdict::kNotSettingsFile:
+    case SettingsLoadProblem::kNotSettingsFile:
         MessageBox(notSettingsFileText(Nazwa_Pliku, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconWarning);
         return false;
-    case SettingsFileVerdict::kOtherDevice:
+    case SettingsLoadProblem::kOtherDevice:
         MessageBox(Teksty.text(TextSlot::kFileForOtherDevice), QString(), kButtonsOk | kIconWarning);
         return false;
-    case SettingsFileVerdict::kOtherVersion:
+    case SettingsLoadProblem::kOtherVersion:
         MessageBox(Teksty.text(TextSlot::kOtherFileVersion), QString(), kButtonsOk | kIconWarning);
         return false;
-    case SettingsFileVerdict::kAccepted:
+    case SettingsLoadProblem::kBadFields:
+    case SettingsLoadProblem::kTooLarge:
+        // A JSON or CSV file as velinor writes them, damaged.
+        MessageBox(ownText(OwnText::kNoSettingsInFile, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconWarning);
+        return false;
+    case SettingsLoadProblem::kNone:
         break;
     }
-    const qsizetype size = fileStart.bytes.size();
-    if (endsEarly(size)
+    if (loaded.format != SettingsFormat::kSettingsFile) {
+        shortFileOpened.clear();
+        showOpenedSettings(loaded.content, true);
+        return true;
+    }
+    const qsizetype size = kSettingsFileSize - loaded.shortBy.value_or(0);
+    const std::optional<qsizetype> shortSize = sizeNeedingWriteConfirmation(loaded);
+    if (shortSize
         && MessageBox(shortSettingsFileQuestion(Nazwa_Pliku, size, Teksty.Nr_Jezyka), QString(),
                       kButtonsYesNo | kIconWarning)
                != kAnswerYes)
         return false;
+    shortFileOpened = shortSize ? Nazwa_Pliku : QString();
+    shortFileOpenedSize = shortSize.value_or(0);
 
     // A file too short to name its module kind says nothing about a module.
-    showOpenedSettings(decoded.content, holdsModuleKind(size));
-    return true;
-}
-
-// A JSON or CSV file of settings, as velinor writes them.
-bool TForm_Main::openTextSettings()
-{
-    const LoadedSettings loaded = loadSettings(Nazwa_Pliku);
-    if (loaded.failure) {
-        showFileError(*loaded.failure);
-        return false;
-    }
-    if (loaded.problem != SettingsLoadProblem::kNone) {
-        MessageBox(ownText(OwnText::kNoSettingsInFile, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconWarning);
-        return false;
-    }
-    showOpenedSettings(loaded.content, true);
+    showOpenedSettings(loaded.content, holdsModuleKind(size));
     return true;
 }
 

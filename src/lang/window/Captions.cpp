@@ -4,6 +4,7 @@
 
 #include "files/window/SettingsFileDialog.h"
 #include "lang/OwnTexts.h"
+#include "lang/TextSlots.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -85,12 +86,12 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
 void TForm_Main::captionFileDialogs()
 {
     if (OpenDialog) {
-        OpenDialog->setWindowTitle(Teksty.text(80));
-        OpenDialog->listSettingsFiles(Teksty.text(82));
+        OpenDialog->setWindowTitle(Teksty.text(TextSlot::kOpenDialogTitle));
+        OpenDialog->listSettingsFiles(Teksty.text(TextSlot::kSettingsFileFilter));
     }
     if (SaveDialog) {
-        SaveDialog->setWindowTitle(Teksty.text(81));
-        SaveDialog->listSettingsFiles(Teksty.text(82));
+        SaveDialog->setWindowTitle(Teksty.text(TextSlot::kSaveDialogTitle));
+        SaveDialog->listSettingsFiles(Teksty.text(TextSlot::kSettingsFileFilter));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "lang/CableCheckTexts.h"
 #include "lang/OwnTexts.h"
+#include "lang/TextSlots.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "link/window/CableCheckWindow.h"
 #include "link/window/StatusLamp.h"
@@ -83,8 +84,9 @@ void TForm_Main::tellDriverMissing()
         return;
     if (link.driverLoad().status == DriverLoadStatus::kLoadFailed)
         MessageBox(QStringLiteral("Uwaga! Tryb bez komunikacji"), QString(), kButtonsOk);
-    MessageBox(Teksty.text(151) + QStringLiteral("\r\n\r\n") + cableDetail(cableDiagnosis, Teksty.Nr_Jezyka)
-                   + QStringLiteral("\r\n\r\n") + cableFix(cableDiagnosis, Teksty.Nr_Jezyka),
+    MessageBox(Teksty.text(TextSlot::kInstallDriver) + QStringLiteral("\r\n\r\n")
+                   + cableDetail(cableDiagnosis, Teksty.Nr_Jezyka) + QStringLiteral("\r\n\r\n")
+                   + cableFix(cableDiagnosis, Teksty.Nr_Jezyka),
                QString(), kButtonsOk | kIconWarning);
 }
 

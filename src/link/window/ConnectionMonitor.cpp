@@ -2,6 +2,7 @@
 #include "main/window/FormMain.h"
 
 #include "lang/CableCheckTexts.h"
+#include "lang/TextSlots.h"
 #include "link/window/StatusLamp.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ void TForm_Main::Timer_USBTimer()
         Kabel_Podlaczony = 0;
         lamp->setColor(StatusLamp::kCableAbsent);
         // A module description no longer holds once the cable is gone.
-        control<QLabel>(QStringLiteral("Label2_statusbar1"))->setText(Teksty.text(32));
+        control<QLabel>(QStringLiteral("Label2_statusbar1"))->setText(Teksty.text(TextSlot::kNoStatus));
     }
     connection->setText(connectionStatusText(Teksty, cableDiagnosis));
 }

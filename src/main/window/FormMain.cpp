@@ -3,6 +3,7 @@
 #include "files/SettingsFileCodec.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "lang/OwnTexts.h"
+#include "lang/TextSlots.h"
 #include "main/window/FormSplash.h"
 #include "main/SplashFade.h"
 
@@ -133,8 +134,10 @@ void TForm_Main::closeEvent(QCloseEvent* event)
 void TForm_Main::FormCloseQuery(bool& CanClose)
 {
     // Unsaved edits get the save question instead of the plain one.
-    CanClose = isWindowModified() ? unsavedChangesSettled()
-                                  : MessageBox(Teksty.text(152), QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
+    CanClose = isWindowModified()
+                   ? unsavedChangesSettled()
+                   : MessageBox(Teksty.text(TextSlot::kExitQuestion), QString(), kButtonsYesNo | kIconQuestion)
+                         == kAnswerYes;
 }
 
 void TForm_Main::FormClose()

@@ -200,7 +200,6 @@ private:
     void saveSettings(OverwriteQuestion overwrite);
     bool overwriteConfirmed(const QString& path);
     void showFileError(const FileFailure& failure);
-    bool openTextSettings();
     void showOpenedSettings(const SettingsFileContent& content, bool namesModule);
     InstallationSheet sheetNow() const;
     void FormCreate();
@@ -223,6 +222,7 @@ private:
     void reportWrite(const WorkflowOutcome& outcome);
     void reportStopped(const WorkflowOutcome& outcome);
     bool writingOtherPanelConfirmed(int module, int panelOnScreen);
+    bool writingShortFileConfirmed();
     void endDeviceCommand();
     void chooseLanguage(int language);
     // Tells the user, once in a run, that the language could not be saved.
@@ -261,6 +261,10 @@ private:
     bool hourglassShown = false;
     std::atomic<bool> cancelRequested{false}; // set by the cancel button, heard by the workflow's link
     bool closeAfterCommand = false; // the window was closed while a device command ran
+    // The settings file the editor's settings came from, when it was cut short, and its size:
+    // a write to a module asks first. Empty once a module's or new settings replace them.
+    QString shortFileOpened;
+    qsizetype shortFileOpenedSize = 0;
     bool driverMissingTold = false;
     CableCheckWindow* cableCheckWindow = nullptr; // until first opened
     SeriesWriteWindow* seriesWriteWindow = nullptr; // until first opened

@@ -1,9 +1,9 @@
 // The main window's controls, laid out on a fixed client area as the installers know it.
 #include "main/window/FormMain.h"
 
+#include "files/DescriptionProblemText.h"
 #include "files/window/DescriptionValidator.h"
 #include "files/window/SettingsFileDrop.h"
-#include "lang/OwnTexts.h"
 #include "lang/window/WrappedTip.h"
 #include "link/window/StatusLamp.h"
 #include "main/window/ActionBinding.h"
@@ -220,11 +220,11 @@ void TForm_Main::createTopRow(QWidget* client)
     descriptionLabel->setGeometry(400, 40, 288, 18);
     auto* description = named(new QLineEdit(client), "Edit_Krotki_opis");
     description->setMaxLength(kDescriptionLength);
-    // A letter the settings file cannot hold is refused, and the box says why where it is typed.
+    // A character the settings file cannot hold is refused, and the box says why where it is typed.
     description->setValidator(new DescriptionValidator(
-        [this, description] {
+        [this, description](const DescriptionProblem& problem) {
             QToolTip::showText(description->mapToGlobal(QPoint(0, description->height())),
-                               wrappedTip({ownText(OwnText::kDescriptionLetters, Teksty.Nr_Jezyka)}), description);
+                               wrappedTip({descriptionProblemText(problem, Teksty.Nr_Jezyka)}), description);
         },
         description));
     description->setGeometry(400, 60, 288, 26);

@@ -2,6 +2,7 @@
 // window's thread, with the window's boxes for their questions and outcomes.
 #include "main/window/FormMain.h"
 
+#include "files/SettingsFileQuestions.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "lang/CableCheckTexts.h"
 #include "lang/OwnTexts.h"
@@ -27,13 +28,20 @@ const QString kBreak = QStringLiteral("\r\n");
 class WindowQuestions : public WorkflowQuestions {
 public:
     WindowQuestions(QObject* window, std::function<bool(int, int)> otherPanel,
-                    std::function<BasicDataBlock(int)> blockFor)
-        : window_(window), otherPanel_(std::move(otherPanel)), blockFor_(std::move(blockFor))
+                    std::function<BasicDataBlock(int)> blockFor, std::function<bool()> writeConfirmed)
+        : window_(window),
+          otherPanel_(std::move(otherPanel)),
+          blockFor_(std::move(blockFor)),
+          writeConfirmed_(std::move(writeConfirmed))
     {
     }
     bool writeOtherPanel(int moduleCode, int chosenPanel) override
     {
         return onWindowThread(window_, [&] { return otherPanel_(moduleCode, chosenPanel); });
+    }
+    bool beforeWrite(int, const BasicDataBlock&, bool) override
+    {
+        return onWindowThread(window_, [&] { return writeConfirmed_(); });
     }
     BasicDataBlock blockFor(int moduleCode)
     {
@@ -44,6 +52,7 @@ private:
     QObject* window_;
     std::function<bool(int, int)> otherPanel_;
     std::function<BasicDataBlock(int)> blockFor_;
+    std::function<bool()> writeConfirmed_;
 };
 
 int iconOf(const OutcomeLines& outcome)
@@ -71,6 +80,7 @@ void TForm_Main::Button_Resetuj_CentraleClick()
 void TForm_Main::D1_Odczytaj_Modul(const WorkflowOutcome& outcome)
 {
     if (outcome.end == WorkflowEnd::kDone) {
+        shortFileOpened.clear(); // the module's settings replace the file's
         Dane_Podstawowe = outcome.held;
         D1_Dane_Modulow_z_Tablicy_do_StringGridow(outcome.moduleCode);
         return;
@@ -101,7 +111,8 @@ void TForm_Main::D1_Vantor_Zapisz_ustawienia()
         [this](int module) {
             D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(module);
             return Dane_Podstawowe;
-        });
+        },
+        [this] { return writingShortFileConfirmed(); });
     const WriteRequest request{[&questions](int module) { return questions.blockFor(module); }, panelOnScreen, true};
     const WorkflowOutcome outcome =
         runWorkflow([&](ModuleWorkflow& workflow) { return workflow.write(request, questions); });
@@ -135,6 +146,17 @@ bool TForm_Main::writingOtherPanelConfirmed(int module, int panelOnScreen)
     const QString question = ownText(OwnText::kWriteOtherPanel, Teksty.Nr_Jezyka)
                                  .arg(QLatin1String(kind.name), panelName(panelOnScreen), panelName(kind.panel));
     return MessageBox(question, QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
+}
+
+// Settings from a file cut short hold "off" where its bytes were missing, not what its maker
+// meant: the core's rule that velinor keeps with --force.
+bool TForm_Main::writingShortFileConfirmed()
+{
+    if (shortFileOpened.isEmpty())
+        return true;
+    return MessageBox(shortSettingsFileWriteQuestion(shortFileOpened, shortFileOpenedSize, Teksty.Nr_Jezyka), QString(),
+                      kButtonsYesNo | kIconWarning)
+           == kAnswerYes;
 }
 
 // The frame of every device command: the window locked throughout, the cable as the monitor

@@ -2,6 +2,7 @@
 #include "main/window/FormMain.h"
 
 #include "lang/window/MessageBoxFlags.h"
+#include "lang/TextSlots.h"
 #include "settings/window/ModuleEditorPage.h"
 #include "settings/ModuleKinds.h"
 
@@ -12,7 +13,7 @@ namespace velinor {
 
 void TForm_Main::D1_Opisz_wersje()
 {
-    describeModule(Teksty.text(169));
+    describeModule(Teksty.text(TextSlot::kConnectedModule));
 }
 
 // The status line says where the module kind came from: the cable or a settings file.
@@ -38,8 +39,10 @@ void TForm_Main::describeModule(const QString& statusPrefix)
 // The status line must not go on naming a module that is no longer there.
 void TForm_Main::reportNoSupportedModule()
 {
-    MessageBox(Teksty.text(131) + QStringLiteral("\r\n\r\n") + Teksty.text(142), QString(), kButtonsOk | kIconWarning);
-    control<QLabel>(QStringLiteral("Label2_statusbar1"))->setText(Teksty.text(131));
+    MessageBox(Teksty.text(TextSlot::kNoSupportedModule) + QStringLiteral("\r\n\r\n")
+                   + Teksty.text(TextSlot::kCheckModule),
+               QString(), kButtonsOk | kIconWarning);
+    control<QLabel>(QStringLiteral("Label2_statusbar1"))->setText(Teksty.text(TextSlot::kNoSupportedModule));
 }
 
 } // namespace velinor
