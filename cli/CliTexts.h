@@ -73,7 +73,6 @@ enum class CliText {
     kTryAgain,
     kWriteAgain,
     kInterruptedOldSettings,
-    kInterruptedNewSettings,
     kInterruptedUnknown,
     kReadToCheck,
     kWarning,

@@ -109,10 +109,7 @@ ExitCode failWorkflow(const Console& console, const WorkflowOutcome& outcome)
     case WorkflowEnd::kModuleWithoutPanel:
         return failSearch(console, outcome.end);
     case WorkflowEnd::kStopped:
-        if (!outcome.writeStarted)
-            return failInterrupted(console, InterruptedAt::kBeforeWriting);
-        return failInterrupted(console, outcome.write.result == kDone ? InterruptedAt::kAfterWriting : InterruptedAt::kDuringWrite,
-                               outcome.write);
+        return failInterrupted(console, outcome);
     case WorkflowEnd::kDeclined:
         break; // the question's answer told it already
     default: {
@@ -132,15 +129,12 @@ void showProgress(const Console& console, DeviceCommand& command)
         [&console](const CommandProgress& progress) { console.progress(commandProgressText(progress, console.language())); });
 }
 
-ExitCode failInterrupted(const Console& console, InterruptedAt when, const BlockWrite& write)
+ExitCode failInterrupted(const Console& console, const WorkflowOutcome& outcome)
 {
-    CliText held = CliText::kInterruptedOldSettings;
-    if (when == InterruptedAt::kAfterWriting || (when == InterruptedAt::kDuringWrite && write.result == kDone))
-        held = CliText::kInterruptedNewSettings;
-    else if (when == InterruptedAt::kDuringWrite && write.dataSent)
-        held = CliText::kInterruptedUnknown;
-    return console.fail(interruptedExitCode(), console.text(held),
-                        held == CliText::kInterruptedUnknown ? console.text(CliText::kReadToCheck) : QString());
+    if (!outcome.heldAfter)
+        return console.fail(interruptedExitCode(), console.text(CliText::kInterruptedOldSettings));
+    return console.fail(interruptedExitCode(), console.text(CliText::kInterruptedUnknown),
+                        console.text(CliText::kReadToCheck));
 }
 
 } // namespace velinor::cli

@@ -29,7 +29,8 @@ ExitCode failWorkflow(const Console& console, const WorkflowOutcome& outcome);
 // The command's steps on the terminal's progress line.
 void showProgress(const Console& console, DeviceCommand& command);
 
-enum class InterruptedAt { kBeforeWriting, kDuringWrite, kAfterWriting };
-ExitCode failInterrupted(const Console& console, InterruptedAt when, const BlockWrite& write = {});
+// A workflow stopped by Ctrl-C or a signal: the module kept its block only when no write frame
+// went out; after one, nothing was read back, so what it holds is unknown.
+ExitCode failInterrupted(const Console& console, const WorkflowOutcome& outcome);
 
 } // namespace velinor::cli

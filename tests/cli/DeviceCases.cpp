@@ -223,8 +223,8 @@ void CliTest::interruptedWriteSaysWhatTheModuleHolds_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<int>("signal");
 #ifdef Q_OS_UNIX
-    const QString unknown = "Interrupted during the write: the module holds either its previous settings or "
-                            "the whole new ones. Check which with velinor read.\n";
+    const QString unknown = "Interrupted once the write had begun, before a read-back: what the module holds is "
+                            "unknown. Check it with velinor read.\n";
     const QString previous = "Interrupted before the write: the module holds its previous settings.\n";
     // Identity query, write frame and the 11 data bytes: the data went out, unacknowledged.
     QTest::newRow("Ctrl-C after the data") << "no-ack" << 13 << unknown << SIGINT;

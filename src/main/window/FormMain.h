@@ -220,6 +220,7 @@ private:
     void showCancelButton(bool shown);
     void reportWrite(const WorkflowOutcome& outcome);
     void reportStopped(const WorkflowOutcome& outcome);
+    void warnIfModuleMayAwaitData();
     bool writingOtherPanelConfirmed(int module, int panelOnScreen);
     void endDeviceCommand();
     void chooseLanguage(int language);
@@ -258,6 +259,9 @@ private:
     StandardTexts standardTexts;
     bool hourglassShown = false;
     std::atomic<bool> cancelRequested{false}; // set by the cancel button, heard by the workflow's link
+    // The last write of this session went unanswered and nothing was read back: the module may
+    // still take bytes as data, so the next command warns first.
+    bool moduleMayAwaitData = false;
     bool closeAfterCommand = false; // the window was closed while a device command ran
     bool driverMissingTold = false;
     CableCheckWindow* cableCheckWindow = nullptr; // until first opened
