@@ -70,4 +70,8 @@ private slots:
     void workflowEndsAsTheModuleBehaves();
     void workflowHearsTheStopRequestBetweenTransactions_data();
     void workflowHearsTheStopRequestBetweenTransactions();
+    void everyWriteFaultEndsInATrueClaim_data();
+    void everyWriteFaultEndsInATrueClaim();
+    void moduleWaitsForItsDataAsLongAsItsTimeOut_data();
+    void moduleWaitsForItsDataAsLongAsItsTimeOut();
 };
