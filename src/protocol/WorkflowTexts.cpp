@@ -48,7 +48,8 @@ QStringList evidenceLines(const WorkflowOutcome& outcome, int language)
     if (!outcome.heldAfter)
         return {};
     QStringList lines{ownText(heldText(*outcome.heldAfter), language)};
-    if (!outcome.differing.empty())
+    // Old settings need no list of buttons unless data went out that the module did not keep.
+    if (!outcome.differing.empty() && (outcome.write.dataSent || *outcome.heldAfter == HeldSettings::kOther))
         lines.append(differencesLine(outcome, language));
     if (outcome.mayAwaitData)
         lines.append(ownText(OwnText::kModuleMayAwaitData, language));

@@ -90,7 +90,7 @@ void ProtocolTest::everyWriteFaultEndsInATrueClaim()
     }
     QVERIFY(outcome.writeStarted);
     const BasicDataBlock written = faultTestNumbers(outcome.moduleCode);
-    const QByteArray writtenBytes(reinterpret_cast<const char*>(written.data()), int(written.size()));
+    const QByteArray writtenBytes(reinterpret_cast<const char*>(written.data()), kDeviceViewSize);
     const QString claim = QLatin1String(moduleHoldsKey(outcome));
     const QString contradiction =
         claimContradiction(claim, outcome.end == WorkflowEnd::kDone, before, writtenBytes, simulatorBlock());
