@@ -132,7 +132,7 @@ void showProgress(const Console& console, DeviceCommand& command)
 ExitCode failInterrupted(const Console& console, const WorkflowOutcome& outcome)
 {
     if (!outcome.heldAfter)
-        return console.fail(interruptedExitCode(), console.text(CliText::kInterruptedOldSettings));
+        return console.fail(interruptedExitCode(), console.text(CliText::kInterruptedOldSettings), QString());
     return console.fail(interruptedExitCode(), console.text(CliText::kInterruptedUnknown),
                         console.text(CliText::kReadToCheck));
 }
