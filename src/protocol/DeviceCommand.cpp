@@ -1,6 +1,7 @@
 #include "protocol/DeviceCommand.h"
 
 #include "link/CableLink.h"
+#include "settings/BlockTransfers.h"
 #include "settings/ModuleKinds.h"
 
 namespace velinor {
@@ -59,7 +60,7 @@ ReadBack DeviceCommand::readBack(const BasicDataBlock& written)
 {
     ReadBack back;
     back.result = readBlock(back.block, CommandStep::kReadingBack);
-    back.holdsWritten = back.result == kDone && back.block == written;
+    back.holdsWritten = back.result == kDone && sameDeviceView(back.block, written);
     if (back.result != kDone || back.holdsWritten)
         return back;
     // The module's replies carry no check byte, so a byte changed on the way would pass for a
@@ -67,15 +68,16 @@ ReadBack DeviceCommand::readBack(const BasicDataBlock& written)
     // or a third one sides with one of the two.
     ReadBack second;
     second.result = readBlock(second.block, CommandStep::kReadingBack);
-    if (second.result == kDone && second.block == back.block)
+    if (second.result == kDone && sameDeviceView(second.block, back.block))
         return back;
     ReadBack third;
     third.result = readBlock(third.block, CommandStep::kReadingBack);
     const bool sides = third.result == kDone
-                       && (third.block == back.block || (second.result == kDone && third.block == second.block));
+                       && (sameDeviceView(third.block, back.block)
+                           || (second.result == kDone && sameDeviceView(third.block, second.block)));
     if (!sides)
         return {};
-    third.holdsWritten = third.block == written;
+    third.holdsWritten = sameDeviceView(third.block, written);
     return third;
 }
 

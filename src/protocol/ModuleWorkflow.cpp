@@ -175,7 +175,7 @@ void ModuleWorkflow::readBackAfterWrite(WorkflowOutcome& outcome)
         outcome.end = WorkflowEnd::kDone;
         return;
     }
-    const bool old = outcome.heldKnown && back.block == outcome.held;
+    const bool old = outcome.heldKnown && sameDeviceView(back.block, outcome.held);
     outcome.heldAfter = old ? HeldSettings::kOld : HeldSettings::kOther;
     if (acknowledged)
         outcome.end = WorkflowEnd::kVerifyDifference;
