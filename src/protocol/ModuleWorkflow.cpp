@@ -166,6 +166,10 @@ void ModuleWorkflow::readBackAfterWrite(WorkflowOutcome& outcome)
     outcome.mayAwaitData = false; // the module answered a read: it listens for frames
     outcome.readBack = back.block;
     outcome.differing = differingButtons(back.block, outcome.written, outcome.moduleCode);
+    if (back.holdsWritten && outcome.write.result == kRefusedByModule) {
+        outcome.heldAfter = HeldSettings::kNew; // held already, or taken before a later refusal
+        return;
+    }
     if (back.holdsWritten) {
         outcome.heldAfter = HeldSettings::kNew;
         // The written block is there whatever the module answered: a lost or garbled answer is
