@@ -31,18 +31,26 @@ const QString kStep = QStringLiteral("--step");
 const QString kYes = QStringLiteral("--yes");
 const QString kForce = QStringLiteral("--force");
 
+// The write's JSON line: also after a write that failed, so that a script learns what the
+// module holds from the same place.
+void printWriteJson(const Console& console, const WorkflowOutcome& outcome, const QString& file, const QString& backup)
+{
+    QJsonObject written{{QStringLiteral("schema"), kSettingsSchema},
+                        {QStringLiteral("module"), moduleObject(outcome.moduleCode)},
+                        {QStringLiteral("written"), QDir::toNativeSeparators(file)},
+                        {QStringLiteral("verified"), outcome.verified},
+                        {QStringLiteral("moduleHolds"), QLatin1String(moduleHoldsKey(outcome))}};
+    if (!backup.isEmpty())
+        written.insert(QStringLiteral("backup"), QDir::toNativeSeparators(backup));
+    console.printBytes(QJsonDocument(written).toJson(QJsonDocument::Compact) + '\n');
+}
+
 void reportWritten(const Console& console, const WorkflowOutcome& outcome, const QString& file, const QString& backup)
 {
     const int moduleCode = outcome.moduleCode;
     const int panel = findModuleKind(moduleCode)->panel;
     if (console.json()) {
-        QJsonObject written{{QStringLiteral("schema"), kSettingsSchema},
-                            {QStringLiteral("module"), moduleObject(moduleCode)},
-                            {QStringLiteral("written"), QDir::toNativeSeparators(file)},
-                            {QStringLiteral("verified"), outcome.verified}};
-        if (!backup.isEmpty())
-            written.insert(QStringLiteral("backup"), QDir::toNativeSeparators(backup));
-        console.printBytes(QJsonDocument(written).toJson(QJsonDocument::Compact) + '\n');
+        printWriteJson(console, outcome, file, backup);
         return;
     }
     QString text;
@@ -73,8 +81,11 @@ ExitCode writeOnce(const Console& console, const ParsedArguments& arguments, con
         return *answers.failure();
     if (outcome.end == WorkflowEnd::kDeclined) // the backup's read failed
         outcome.end = outcome.readResult == kRefusedByModule ? WorkflowEnd::kReadRefused : WorkflowEnd::kReadFailed;
-    if (outcome.end != WorkflowEnd::kDone)
+    if (outcome.end != WorkflowEnd::kDone) {
+        if (console.json() && outcome.writeStarted)
+            printWriteJson(console, outcome, arguments.positionals[0], backup);
         return failWorkflow(console, outcome);
+    }
     reportWritten(console, outcome, arguments.positionals[0], backup);
     return ExitCode::kDone;
 }

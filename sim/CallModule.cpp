@@ -42,6 +42,13 @@ void CallModule::replace(std::uint8_t identity, const ModuleBlock& block)
 
 void CallModule::receive(std::uint8_t byte, double atMs, double byteMs, ReplyQueue& replies)
 {
+    const bool dataLate = behaviour_.dataTimeoutMs > 0 && atMs - lastHeardMs_ > behaviour_.dataTimeoutMs;
+    lastHeardMs_ = atMs;
+    if (inDataPhase_ && dataLate) {
+        // Waited too long for the rest of its data: what it collected is dropped.
+        inDataPhase_ = false;
+        data_.clear();
+    }
     if (inDataPhase_) {
         takeData(byte, atMs, byteMs);
         return;

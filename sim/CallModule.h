@@ -30,6 +30,8 @@ public:
     void answered(const std::uint8_t* bytes, std::size_t count);
     // The module has answered 0xFD since it last took written data.
     bool dataAcknowledged() const { return dataAcknowledged_; }
+    // It gave its go-ahead and still takes every byte it gets as data.
+    bool awaitsData() const { return inDataPhase_; }
 
     // One byte off the wire, arrived at `atMs`; `byteMs` is the wire time of one byte.
     void receive(std::uint8_t byte, double atMs, double byteMs, ReplyQueue& replies);
@@ -52,6 +54,7 @@ private:
     int framesSeen_ = 0;
     bool inDataPhase_ = false;
     std::vector<std::uint8_t> data_;
+    double lastHeardMs_ = 0; // when the module last got a byte
     bool ackPending_ = false;
     int readsSinceData_ = 0;
     double dataEndMs_ = 0;

@@ -130,6 +130,24 @@ KESTO_SIM_EXPORT void kesto_sim_set_garbage(int on)
     simulator().changeBehaviour([on](ModuleBehaviour& b) { b.garbage = on != 0; });
 }
 
+KESTO_SIM_EXPORT void kesto_sim_set_data_timeout(int ms)
+{
+    if (ms < 0) {
+        reportBadArgument("kesto_sim_set_data_timeout", ms);
+        return;
+    }
+    simulator().changeBehaviour([ms](ModuleBehaviour& b) { b.dataTimeoutMs = ms; });
+}
+
+KESTO_SIM_EXPORT void kesto_sim_wire_fault(int fault, int to_module, long position)
+{
+    if (fault < KESTO_SIM_FAULT_NONE || fault > KESTO_SIM_FAULT_BIT_FLIPPED || position < 0) {
+        reportBadArgument("kesto_sim_wire_fault", fault < 0 || fault > KESTO_SIM_FAULT_BIT_FLIPPED ? fault : position);
+        return;
+    }
+    simulator().setWireFault(static_cast<velinor::sim::WireFaultKind>(fault), to_module != 0, position);
+}
+
 KESTO_SIM_EXPORT void kesto_sim_pull_after_bytes(long n)
 {
     simulator().pullAfterBytes(n);
@@ -191,6 +209,11 @@ KESTO_SIM_EXPORT size_t kesto_sim_delivered(unsigned char* buffer, size_t size)
 KESTO_SIM_EXPORT int kesto_sim_data_acknowledged(void)
 {
     return simulator().dataAcknowledged() ? 1 : 0;
+}
+
+KESTO_SIM_EXPORT int kesto_sim_module_awaits_data(void)
+{
+    return simulator().moduleAwaitsData() ? 1 : 0;
 }
 
 KESTO_SIM_EXPORT size_t kesto_sim_trace(char* buffer, size_t size)

@@ -39,6 +39,8 @@ void takeBehaviour(Simulator& simulator, std::string_view list)
     const BehaviourSetting setting = behaviourSetting(kProgram, list);
     simulator.changeBehaviour([&setting](ModuleBehaviour& behaviour) { behaviour = setting.behaviour; });
     simulator.pullAfterBytes(setting.pullAfterBytes);
+    simulator.setWireFault(setting.toModule.kind, true, setting.toModule.position);
+    simulator.setWireFault(setting.fromModule.kind, false, setting.fromModule.position);
 }
 
 void takeEnvironment(Simulator& simulator)

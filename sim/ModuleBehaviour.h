@@ -2,7 +2,12 @@
 
 namespace velinor::sim {
 
-// The odd ways a module can behave, for tests of the program's error handling. All off at reset.
+// How long a module that gave its go-ahead for data waits for the next data byte before it
+// drops what it collected and listens for frames again.
+constexpr int kDefaultDataTimeoutMs = 100;
+
+// The odd ways a module can behave, for tests of the program's error handling. All off at reset,
+// and the data time-out at its default.
 struct ModuleBehaviour {
     bool silent = false;
     bool needsRtsChange = false; // deaf until the RTS line has changed once
@@ -15,6 +20,7 @@ struct ModuleBehaviour {
     int ackAtRead = 1;           // written data acknowledged at this FT_Read after it; 0 never
     bool forgetWrite = false;    // acknowledges written data but keeps its old block
     int partWrite = -1;          // stores only this many bytes of written data, the rest of the block kept; -1 all
+    int dataTimeoutMs = kDefaultDataTimeoutMs; // 0: waits for its data for ever
 };
 
 } // namespace velinor::sim

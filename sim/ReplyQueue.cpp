@@ -8,9 +8,11 @@ void ReplyQueue::send(const std::vector<std::uint8_t>& bytes, double afterMs, do
 {
     // The module cannot start a reply while an earlier one is still on the wire.
     double at = bytes_.empty() ? afterMs : std::max(afterMs, bytes_.back().readyAtMs);
-    for (const std::uint8_t value : bytes) {
-        at += byteMs;
-        bytes_.push_back({value, at});
+    for (const std::uint8_t sent : bytes) {
+        for (const std::uint8_t value : fault_.pass(sent)) {
+            at += byteMs;
+            bytes_.push_back({value, at});
+        }
     }
 }
 
@@ -21,6 +23,11 @@ std::size_t ReplyQueue::readyCount(double nowMs, bool everything) const
     const auto firstLater = std::find_if(bytes_.begin(), bytes_.end(),
                                          [nowMs](const TimedByte& byte) { return byte.readyAtMs > nowMs; });
     return static_cast<std::size_t>(firstLater - bytes_.begin());
+}
+
+void ReplyQueue::dropReady(double nowMs, bool everything)
+{
+    bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(readyCount(nowMs, everything)));
 }
 
 void ReplyQueue::take(std::size_t count, std::uint8_t* target)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WireFault.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -21,6 +23,10 @@ public:
     // Moves the first `count` bytes to `target`.
     void take(std::size_t count, std::uint8_t* target);
     void clear() { bytes_.clear(); }
+    // Drops the bytes ready at `nowMs`, as readyCount counts them.
+    void dropReady(double nowMs, bool everything);
+    // The fault that hits the module's bytes on their way: set anew, it counts from 0.
+    WireFault& fault() { return fault_; }
 
 private:
     struct TimedByte {
@@ -28,6 +34,7 @@ private:
         double readyAtMs;
     };
     std::deque<TimedByte> bytes_;
+    WireFault fault_;
 };
 
 } // namespace velinor::sim

@@ -32,6 +32,32 @@ bool takeIgnoredFrames(ModuleBehaviour& behaviour, std::string_view range)
     return true;
 }
 
+// "KIND@POSITION" of fault-to= and fault-from=.
+bool takeWireFault(WireFaultSetting& fault, std::string_view text)
+{
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos)
+        return false;
+    const std::string_view kind = text.substr(0, at);
+    const std::optional<long> position = wholeNumber(text.substr(at + 1));
+    if (!position || *position < 0)
+        return false;
+    constexpr std::pair<std::string_view, WireFaultKind> kKinds[] = {
+        {"lost", WireFaultKind::kLost},
+        {"garbled", WireFaultKind::kGarbled},
+        {"stray", WireFaultKind::kStray},
+        {"duplicated", WireFaultKind::kDuplicated},
+        {"bit-flipped", WireFaultKind::kBitFlipped},
+    };
+    for (const auto& [name, value] : kKinds) {
+        if (name == kind) {
+            fault = {value, *position};
+            return true;
+        }
+    }
+    return false;
+}
+
 // One item of KESTO_SIM_BEHAVIOUR; false when it is not one the simulator knows.
 bool takeBehaviourItem(BehaviourSetting& setting, std::string_view item)
 {
@@ -62,6 +88,10 @@ bool takeBehaviourItem(BehaviourSetting& setting, std::string_view item)
     const std::string_view argument = item.substr(equals + 1);
     if (name == "ignore")
         return takeIgnoredFrames(behaviour, argument);
+    if (name == "fault-to")
+        return takeWireFault(setting.toModule, argument);
+    if (name == "fault-from")
+        return takeWireFault(setting.fromModule, argument);
     const std::optional<long> number = wholeNumber(argument);
     if (!number || *number < 0)
         return false;
@@ -69,6 +99,8 @@ bool takeBehaviourItem(BehaviourSetting& setting, std::string_view item)
         behaviour.ackAtRead = static_cast<int>(*number);
     else if (name == "part-write")
         behaviour.partWrite = static_cast<int>(*number);
+    else if (name == "data-timeout")
+        behaviour.dataTimeoutMs = static_cast<int>(*number);
     else if (name == "pull-after")
         setting.pullAfterBytes = *number;
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModuleBehaviour.h"
+#include "WireFault.h"
 
 #include <cstdint>
 #include <optional>
@@ -8,10 +9,18 @@
 
 namespace velinor::sim {
 
-// What KESTO_SIM_BEHAVIOUR asks for: the module's ways, and the cable's pull.
+// One fault on the wire, counted from the first byte in its direction.
+struct WireFaultSetting {
+    WireFaultKind kind = WireFaultKind::kNone;
+    long position = 0;
+};
+
+// What KESTO_SIM_BEHAVIOUR asks for: the module's ways, the cable's pull and faults on the wire.
 struct BehaviourSetting {
     ModuleBehaviour behaviour;
     long pullAfterBytes = -1; // negative: never pulled
+    WireFaultSetting toModule;
+    WireFaultSetting fromModule;
 };
 
 // The texts of KESTO_SIM_MODULE and KESTO_SIM_BEHAVIOUR, read the same way by the library and

@@ -35,6 +35,8 @@ public:
     FT_STATUS setBaudRate(FT_HANDLE handle, ULONG baud);
     FT_STATUS setTimeouts(FT_HANDLE handle, ULONG readMs, ULONG writeMs);
     FT_STATUS driveRts(FT_HANDLE handle, int level);
+    FT_STATUS queueStatus(FT_HANDLE handle, DWORD* queued);
+    FT_STATUS purge(FT_HANDLE handle, ULONG mask);
 
     void reset();
     void setCable(CableKind kind);
@@ -46,6 +48,9 @@ public:
     void setIdentity(std::uint8_t answer);
     void changeBehaviour(const std::function<void(ModuleBehaviour&)>& change);
     void pullAfterBytes(long count);
+    // One fault on the bytes to the module or from it, at `position` counted from now.
+    void setWireFault(WireFaultKind kind, bool toModule, long position);
+    bool moduleAwaitsData();
     void playScript(const std::uint8_t* bytes, std::size_t size);
     void setVirtualClock(bool on);
     double nowMs();
@@ -83,6 +88,7 @@ private:
     };
     std::optional<SetAside> ownModule_;
     ReplyQueue replies_;
+    WireFault toModuleFault_;
     ReplyScript script_;
     SimTrace trace_;
     StateFile state_;

@@ -164,8 +164,10 @@ FT_STATUS Simulator::write(FT_HANDLE handle, void* buffer, DWORD count, DWORD* w
         delivered = std::min<std::size_t>(count, static_cast<std::size_t>(cable_.pullAfterBytes - cable_.bytesFromProgram));
     const double byteMs = clock_.isVirtual() ? 0.0 : cable_.byteMs();
     const double startMs = clock_.nowMs();
-    for (std::size_t i = 0; i < delivered; ++i)
-        module_.receive(bytes[i], startMs + static_cast<double>(i + 1) * byteMs, byteMs, replies_);
+    for (std::size_t i = 0; i < delivered; ++i) {
+        for (const std::uint8_t arrived : toModuleFault_.pass(bytes[i]))
+            module_.receive(arrived, startMs + static_cast<double>(i + 1) * byteMs, byteMs, replies_);
+    }
     cable_.bytesFromProgram += static_cast<long>(delivered);
     trace_.addWritten(bytes, delivered);
     *written = static_cast<DWORD>(delivered);
@@ -178,6 +180,33 @@ FT_STATUS Simulator::write(FT_HANDLE handle, void* buffer, DWORD count, DWORD* w
     }
     if (delivered < count)
         return traced(call, d2xx::FT_IO_ERROR, " wrote " + std::to_string(delivered));
+    return traced(call, d2xx::FT_OK);
+}
+
+FT_STATUS Simulator::queueStatus(FT_HANDLE handle, DWORD* queued)
+{
+    std::lock_guard lock(mutex_);
+    if (!isOpen(handle))
+        return traced("FT_GetQueueStatus", d2xx::FT_INVALID_HANDLE);
+    if (queued == nullptr)
+        return traced("FT_GetQueueStatus", d2xx::FT_INVALID_PARAMETER);
+    if (lostCable())
+        return traced("FT_GetQueueStatus", d2xx::FT_IO_ERROR);
+    *queued = static_cast<DWORD>(replies_.readyCount(clock_.nowMs(), clock_.isVirtual()));
+    return traced("FT_GetQueueStatus", d2xx::FT_OK, " queued " + std::to_string(*queued));
+}
+
+FT_STATUS Simulator::purge(FT_HANDLE handle, ULONG mask)
+{
+    std::lock_guard lock(mutex_);
+    const std::string call = "FT_Purge " + std::to_string(mask);
+    if (!isOpen(handle))
+        return traced(call, d2xx::FT_INVALID_HANDLE);
+    if (lostCable())
+        return traced(call, d2xx::FT_IO_ERROR);
+    // Only what has arrived is dropped; a reply still on the wire comes after the purge.
+    if ((mask & d2xx::FT_PURGE_RX) != 0)
+        replies_.dropReady(clock_.nowMs(), clock_.isVirtual());
     return traced(call, d2xx::FT_OK);
 }
 

@@ -20,7 +20,8 @@ void Simulator::reset()
     cable_.lastHandle = lastHandle;
     module_.reset();
     ownModule_.reset();
-    replies_.clear();
+    replies_ = ReplyQueue{};
+    toModuleFault_ = WireFault{};
     script_.stop();
     trace_.clear();
     state_ = StateFile();
@@ -71,6 +72,18 @@ void Simulator::pullAfterBytes(long count)
 {
     std::lock_guard lock(mutex_);
     cable_.pullAfterBytes = count;
+}
+
+void Simulator::setWireFault(WireFaultKind kind, bool toModule, long position)
+{
+    std::lock_guard lock(mutex_);
+    (toModule ? toModuleFault_ : replies_.fault()).set(kind, position);
+}
+
+bool Simulator::moduleAwaitsData()
+{
+    std::lock_guard lock(mutex_);
+    return module_.awaitsData();
 }
 
 void Simulator::playScript(const std::uint8_t* bytes, std::size_t size)

@@ -43,9 +43,23 @@ void kesto_sim_set_ack_at_read(int k);         // acknowledges written data at t
 void kesto_sim_set_forget_write(int on);       // acknowledges written data but keeps its old block
 void kesto_sim_set_part_write(int n);          // stores only the first n bytes of written data (-1 all, the default)
 void kesto_sim_set_garbage(int on);            // answers every frame with bytes that are no marker
+void kesto_sim_set_data_timeout(int ms);       // after its go-ahead, waits ms for each data byte (default 100; 0 for ever)
 void kesto_sim_pull_after_bytes(long n);       // the cable vanishes after n bytes from the PC (-1 never)
 // A write that would go past the n-th byte passes only the bytes up to it and answers
 // FT_IO_ERROR with the count that got through; once n bytes are out, every call but FT_Close fails.
+
+// One fault on the wire, for the byte at `position` (from 0) of those sent from now on towards
+// the module (to_module 1) or from it (0): lost, garbled to 0x55, led by a stray 0xFD, doubled
+// or with its lowest bit turned over. Until the next reset or fault in that direction.
+enum KestoSimWireFault {
+    KESTO_SIM_FAULT_NONE = 0,
+    KESTO_SIM_FAULT_LOST = 1,
+    KESTO_SIM_FAULT_GARBLED = 2,
+    KESTO_SIM_FAULT_STRAY = 3,
+    KESTO_SIM_FAULT_DUPLICATED = 4,
+    KESTO_SIM_FAULT_BIT_FLIPPED = 5,
+};
+void kesto_sim_wire_fault(int fault, int to_module, long position);
 
 // Plays the module's answers from a script instead, until the next reset: every FT_Read takes
 // the script's next entry, a count byte followed by that many bytes, and gets as many of them
@@ -78,6 +92,8 @@ size_t kesto_sim_written(unsigned char* buffer, size_t size);
 size_t kesto_sim_delivered(unsigned char* buffer, size_t size);
 // 1 when the module has answered 0xFD since it last took written data, else 0 (also before any).
 int kesto_sim_data_acknowledged(void);
+// 1 when the module gave its go-ahead and still takes every byte it gets as data, else 0.
+int kesto_sim_module_awaits_data(void);
 // The trace: one line per call, "<ms> <call> <arguments> -> <status>", with the bytes in hex;
 // the newest 10000 lines since reset or the last clear. Returns the full length; copies at most size - 1 characters and a terminating NUL.
 size_t kesto_sim_trace(char* buffer, size_t size);

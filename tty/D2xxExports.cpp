@@ -1,4 +1,4 @@
-// The eight driver calls the program binds by name, passed on to the driver, and the driver's
+// The driver calls the program binds by name, passed on to the driver, and the driver's
 // own call that tells why the last open failed.
 
 #include "TtyDriver.h"
@@ -8,6 +8,7 @@
 using velinor::tty::TtyDriver;
 
 D2XX_EXPORTS_FORWARDING_TO(TtyDriver);
+D2XX_QUEUE_EXPORTS_FORWARDING_TO(TtyDriver);
 
 D2XX_EXPORT d2xx::DWORD D2XX_CALL KestoTty_OpenFailure(char* buffer, d2xx::DWORD size)
 {

@@ -155,6 +155,17 @@ bool SerialPort::stillThere()
     return !lost_;
 }
 
+bool SerialPort::queuedInput(std::size_t& count)
+{
+    int queued = 0;
+    if (system_.ioctl(descriptor_, FIONREAD, &queued) != 0) {
+        noteFailure(errno);
+        return false;
+    }
+    count = static_cast<std::size_t>(queued);
+    return true;
+}
+
 bool SerialPort::discardInput()
 {
     if (system_.tcflush(descriptor_, TCIFLUSH) == 0)

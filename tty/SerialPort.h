@@ -42,6 +42,8 @@ public:
     bool stillThere();
     // Drops what came in and was not read.
     bool discardInput();
+    // How many received bytes wait to be read; false when the port cannot tell.
+    bool queuedInput(std::size_t& count);
     bool setBaudRate(unsigned baud);
     // Waits at most timeoutMs for the whole count (0: as long as it takes); `done` says how
     // many bytes moved.

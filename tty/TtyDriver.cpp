@@ -249,6 +249,40 @@ FT_STATUS TtyDriver::read(FT_HANDLE handle, void* buffer, DWORD wanted, DWORD* g
     return statusOf(end);
 }
 
+FT_STATUS TtyDriver::queueStatus(FT_HANDLE handle, DWORD* queued)
+{
+    std::lock_guard lock(mutex_);
+    const Handle* open = find(handle);
+    if (open == nullptr)
+        return d2xx::FT_INVALID_HANDLE;
+    if (queued == nullptr)
+        return d2xx::FT_INVALID_PARAMETER;
+    *queued = 0;
+    SerialPort* port = portOf(handle, *open);
+    if (port == nullptr)
+        return d2xx::FT_IO_ERROR;
+    std::size_t count = 0;
+    const bool told = port->queuedInput(count);
+    *queued = static_cast<DWORD>(count);
+    forgetIfLost(*open);
+    return told ? d2xx::FT_OK : d2xx::FT_IO_ERROR;
+}
+
+FT_STATUS TtyDriver::purge(FT_HANDLE handle, ULONG mask)
+{
+    std::lock_guard lock(mutex_);
+    const Handle* open = find(handle);
+    if (open == nullptr)
+        return d2xx::FT_INVALID_HANDLE;
+    SerialPort* port = portOf(handle, *open);
+    if (port == nullptr)
+        return d2xx::FT_IO_ERROR;
+    // Only the receive side is asked for; what the program wrote goes out as written.
+    const bool purged = (mask & d2xx::FT_PURGE_RX) == 0 || port->discardInput();
+    forgetIfLost(*open);
+    return purged ? d2xx::FT_OK : d2xx::FT_IO_ERROR;
+}
+
 FT_STATUS TtyDriver::write(FT_HANDLE handle, void* buffer, DWORD count, DWORD* written)
 {
     std::lock_guard lock(mutex_);

@@ -38,6 +38,8 @@ public:
     FT_STATUS setBaudRate(FT_HANDLE handle, ULONG baud);
     FT_STATUS setTimeouts(FT_HANDLE handle, ULONG readMs, ULONG writeMs);
     FT_STATUS driveRts(FT_HANDLE handle, bool level);
+    FT_STATUS queueStatus(FT_HANDLE handle, DWORD* queued);
+    FT_STATUS purge(FT_HANDLE handle, ULONG mask);
     // Why the last open failed, as KestoTty_OpenFailure gives it to the program.
     DWORD lastOpenFailure(char* buffer, DWORD size);
 

@@ -99,6 +99,10 @@ BehaviourSetting wireBehaviour(std::string_view list)
         reportNotPlayable("rts");
         behaviour.needsRtsChange = false;
     }
+    if (setting.toModule.kind != WireFaultKind::kNone || setting.fromModule.kind != WireFaultKind::kNone) {
+        reportNotPlayable("fault-to, fault-from");
+        setting.toModule = setting.fromModule = WireFaultSetting{};
+    }
     if (behaviour.ackAtRead > 1) {
         reportNotPlayable("ack-at=" + std::to_string(behaviour.ackAtRead));
         behaviour.ackAtRead = 1;

@@ -72,11 +72,42 @@ constexpr std::array kRows = {
                "Контрольное чтение: в модуле другие настройки, не новые.",
                "Kontrolní čtení: modul má jiné nastavení než nové.",
                "Kontrolné čítanie: modul má iné nastavenia ako nové."},
-    OwnTextRow{OwnText::kModuleKeptItsSettings, "Moduł zachował dotychczasowe ustawienia.",
-               "The module kept its previous settings.", "Das Modul hat seine bisherigen Einstellungen behalten.",
-               "В модуле остались прежние настройки.",
-               "Modul si ponechal dosavadní nastavení.",
-               "Modul si ponechal doterajšie nastavenia."},
+    OwnTextRow{OwnText::kModuleHoldsUnknown,
+               "Nie udało się odczytać modułu: nie wiadomo, jakie ma ustawienia. Odczytaj go, aby sprawdzić.",
+               "The module could not be read back: what it holds is unknown. Read the module to check.",
+               "Das Modul konnte nicht zurückgelesen werden: Unbekannt, welche Einstellungen es enthält. Lesen Sie "
+               "das Modul zur Prüfung aus.",
+               "Не удалось считать модуль: неизвестно, какие в нем настройки. Считайте его, чтобы проверить.",
+               "Modul se nepodařilo načíst: není známo, jaké má nastavení. Pro kontrolu ho načtěte.",
+               "Modul sa nepodarilo načítať: nie je známe, aké má nastavenia. Na kontrolu ho načítajte."},
+    OwnTextRow{OwnText::kModuleMayAwaitData,
+               "Moduł może nadal czekać na dane i przyjąć bajty następnego polecenia jako ustawienia. Przed "
+               "następnym poleceniem wyłącz i włącz zasilanie modułu.",
+               "The module may still be waiting for data and take the bytes of the next command as its settings. "
+               "Before the next command, switch the module off and on again.",
+               "Das Modul wartet möglicherweise noch auf Daten und übernimmt die Bytes des nächsten Befehls als "
+               "Einstellungen. Schalten Sie das Modul vor dem nächsten Befehl aus und wieder ein.",
+               "Модуль, возможно, все еще ждет данные и примет байты следующей команды как настройки. Перед "
+               "следующей командой выключите и снова включите питание модуля.",
+               "Modul možná stále čeká na data a přijme bajty dalšího příkazu jako nastavení. Před dalším příkazem "
+               "modul vypněte a znovu zapněte.",
+               "Modul možno stále čaká na údaje a prijme bajty ďalšieho príkazu ako nastavenia. Pred ďalším "
+               "príkazom modul vypnite a znova zapnite."},
+    OwnTextRow{OwnText::kEarlierWriteMayAwaitData,
+               "Po ostatnim zapisie moduł może nadal czekać na dane i przyjąć bajty tego polecenia jako ustawienia. "
+               "Jeśli jeszcze tego nie zrobiono, wyłącz i włącz zasilanie modułu przed kontynuacją.",
+               "After the last write the module may still be waiting for data and take the bytes of this command "
+               "as its settings. If not done yet, switch the module off and on again before going on.",
+               "Nach dem letzten Schreiben wartet das Modul möglicherweise noch auf Daten und übernimmt die Bytes "
+               "dieses Befehls als Einstellungen. Falls noch nicht geschehen, schalten Sie das Modul aus und wieder "
+               "ein, bevor Sie fortfahren.",
+               "После последней записи модуль, возможно, все еще ждет данные и примет байты этой команды как "
+               "настройки. Если вы еще этого не сделали, выключите и снова включите питание модуля, прежде чем "
+               "продолжить.",
+               "Po posledním zápisu modul možná stále čeká na data a přijme bajty tohoto příkazu jako nastavení. "
+               "Pokud jste to ještě neudělali, modul před pokračováním vypněte a znovu zapněte.",
+               "Po poslednom zápise modul možno stále čaká na údaje a prijme bajty tohto príkazu ako nastavenia. "
+               "Ak ste to ešte neurobili, modul pred pokračovaním vypnite a znova zapnite."},
     OwnTextRow{OwnText::kVerifyFound, "Odczyt kontrolny wykazał różnice: %1.", "The read-back found differences: %1.",
                "Das Zurücklesen ergab Unterschiede: %1.",
                "Контрольное чтение выявило различия: %1.",
@@ -110,24 +141,30 @@ constexpr std::array kRows = {
                "Přerušeno: do modulu se nic nezapsalo.",
                "Prerušené: do modulu sa nič nezapísalo."},
     OwnTextRow{OwnText::kCancelledDuringWrite,
-               "Przerwano w trakcie zapisu: moduł ma albo poprzednie ustawienia, albo całe nowe. Odczytaj go, aby sprawdzić.",
-               "Cancelled during the write: the module holds either its previous settings or the whole new ones. Read it "
-               "to check.",
-               "Während des Schreibens abgebrochen: Das Modul enthält entweder seine bisherigen oder die ganzen neuen "
-               "Einstellungen. Lesen Sie es zur Prüfung aus.",
-               "Прервано во время записи: в модуле либо прежние настройки, либо все новые. "
+               "Przerwano w trakcie zapisu, bez odczytu kontrolnego: nie wiadomo, jakie ustawienia ma moduł. "
+               "Odczytaj go, aby sprawdzić.",
+               "Cancelled during the write, before a read-back: what the module holds is unknown. Read it to check.",
+               "Während des Schreibens abgebrochen, vor dem Zurücklesen: Unbekannt, welche Einstellungen das Modul "
+               "enthält. Lesen Sie es zur Prüfung aus.",
+               "Прервано во время записи, без контрольного чтения: неизвестно, какие настройки в модуле. "
                "Считайте его, чтобы проверить.",
-               "Přerušeno během zápisu: modul má buď předchozí nastavení, nebo celé nové. Pro kontrolu ho načtěte.",
-               "Prerušené počas zápisu: modul má buď predchádzajúce nastavenia, alebo celé nové. "
-               "Na kontrolu ho načítajte."},
+               "Přerušeno během zápisu, bez kontrolního čtení: není známo, jaké nastavení modul má. Pro kontrolu "
+               "ho načtěte.",
+               "Prerušené počas zápisu, bez kontrolného čítania: nie je známe, aké nastavenia modul má. Na "
+               "kontrolu ho načítajte."},
     OwnTextRow{OwnText::kCancelledAfterWrite,
-               "Przerwano po zapisie: moduł potwierdził nowe ustawienia, ale nie zostały odczytane kontrolnie.",
-               "Cancelled after the write: the module acknowledged the new settings; they were not read back.",
-               "Nach dem Schreiben abgebrochen: Das Modul hat die neuen Einstellungen bestätigt; sie wurden nicht "
-               "zurückgelesen.",
-               "Прервано после записи: модуль подтвердил новые настройки, но контрольное чтение не выполнено.",
-               "Přerušeno po zápisu: modul potvrdil nové nastavení, ale kontrolní čtení neproběhlo.",
-               "Prerušené po zápise: modul potvrdil nové nastavenia, ale kontrolné čítanie neprebehlo."},
+               "Przerwano po zapisie: moduł go potwierdził, ale bez odczytu kontrolnego nie wiadomo, jakie ma "
+               "ustawienia. Odczytaj go, aby sprawdzić.",
+               "Cancelled after the write: the module acknowledged it, but without a read-back what it holds is "
+               "unknown. Read it to check.",
+               "Nach dem Schreiben abgebrochen: Das Modul hat es bestätigt, aber ohne Zurücklesen ist unbekannt, "
+               "welche Einstellungen es enthält. Lesen Sie es zur Prüfung aus.",
+               "Прервано после записи: модуль ее подтвердил, но без контрольного чтения неизвестно, какие в нем "
+               "настройки. Считайте его, чтобы проверить.",
+               "Přerušeno po zápisu: modul ho potvrdil, ale bez kontrolního čtení není známo, jaké má nastavení. "
+               "Pro kontrolu ho načtěte.",
+               "Prerušené po zápise: modul ho potvrdil, ale bez kontrolného čítania nie je známe, aké má "
+               "nastavenia. Na kontrolu ho načítajte."},
     OwnTextRow{OwnText::kButton, "Przycisk", "Button", "Taste",
                "Кнопка",
                "Tlačítko",

@@ -19,14 +19,16 @@ enum class OwnText {
     kModuleHoldsNewSettings, // added to the success box of a write whose acknowledgement was lost: the read-back shows the new settings
     kModuleHoldsOldSettings, // ... the settings it held before the write
     kModuleHoldsOtherSettings, // ... neither the new ones nor, as far as they were read, its old ones
-    kModuleKeptItsSettings, // a write that sent no data: the module kept what it held
+    kModuleHoldsUnknown, // ... nothing could be read back after the write: what the module holds is not known
+    kModuleMayAwaitData, // a write went unanswered and nothing was read back: the module may still take bytes as data
+    kEarlierWriteMayAwaitData, // shown before the next device command after such a write
     kVerifyFound, // the read-back after a write found other numbers: %1 the buttons, as kButtonHolds
     kButtonHolds, // one such button: %1 the button, %2 what it holds, %3 what was written
     kReadBackFailed, // the write was acknowledged, but the read-back that checks it failed
     kNoSettingsInFile, // a JSON or CSV file opened in the window that holds no settings it can take
     kCancelCommand, // the status line's button that stops a device command
     kCancelledBeforeWrite, // a device command stopped before anything was written
-    kCancelledDuringWrite, // ... while the data went out unacknowledged: old or whole new settings
+    kCancelledDuringWrite, // ... once a write frame went out, before an acknowledgement: nothing read back
     kCancelledAfterWrite, // ... after an acknowledged write, before its read-back
     kButton, // a table's heading over the button numbers
     kApartment, // a table's heading over the apartments the buttons call

@@ -83,6 +83,23 @@ void CableLink::Odbierz_USB(std::uint8_t* buffer, DWORD count)
     traced("FT_Read", status, DriverDirection::kIn, buffer, std::min(received, count));
 }
 
+void CableLink::drainInput()
+{
+    if (!open_ || (!driver_.FT_GetQueueStatus && !driver_.FT_Purge))
+        return;
+    DWORD queued = 0;
+    if (driver_.FT_GetQueueStatus
+        && (traced("FT_GetQueueStatus", driver_.FT_GetQueueStatus(Uchwyt_USB, &queued)) != FT_OK || queued == 0))
+        return;
+    if (driver_.FT_Purge) {
+        traced("FT_Purge", driver_.FT_Purge(Uchwyt_USB, FT_PURGE_RX));
+        return;
+    }
+    // What is queued is there already, so reading it does not wait.
+    std::vector<std::uint8_t> left(queued);
+    Odbierz_USB(left.data(), queued);
+}
+
 RtsOutcome CableLink::Ustaw_RTS(bool Kabel_Podlaczony)
 {
     return driveRts(Kabel_Podlaczony, RtsState::kSet);

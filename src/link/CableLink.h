@@ -63,6 +63,10 @@ public:
     // nothing, and a short read leaves the buffer's tail as it was.
     void Wyslij_USB(const std::uint8_t* bytes, d2xx::DWORD count);
     void Odbierz_USB(std::uint8_t* buffer, d2xx::DWORD count);
+    // Drops, without waiting, what an earlier exchange left in the receive buffer: a stray or
+    // doubled byte must not pass for the next reply. Needs FT_GetQueueStatus or FT_Purge; a
+    // driver with neither leaves the buffer as it is.
+    void drainInput();
 
     // Close the link, and drive RTS through a handle of its own when the last poll saw the
     // cable. Both leave the link closed.

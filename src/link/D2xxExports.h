@@ -62,3 +62,17 @@
     static_assert(std::is_same_v<decltype(&FT_SetTimeouts), d2xx::FT_SetTimeouts_t>);                              \
     static_assert(std::is_same_v<decltype(&FT_SetRts), d2xx::FT_SetRts_t>);                                        \
     static_assert(std::is_same_v<decltype(&FT_ClrRts), d2xx::FT_ClrRts_t>)
+
+// The two receive-buffer calls, for a driver library that has them: queueStatus(handle, count)
+// and purge(handle, mask).
+#define D2XX_QUEUE_EXPORTS_FORWARDING_TO(Driver)                                                                   \
+    D2XX_EXPORT d2xx::FT_STATUS D2XX_CALL FT_GetQueueStatus(d2xx::FT_HANDLE ftHandle, d2xx::DWORD* dwRxBytes)     \
+    {                                                                                                              \
+        return Driver::instance().queueStatus(ftHandle, dwRxBytes);                                                \
+    }                                                                                                              \
+    D2XX_EXPORT d2xx::FT_STATUS D2XX_CALL FT_Purge(d2xx::FT_HANDLE ftHandle, d2xx::ULONG Mask)                    \
+    {                                                                                                              \
+        return Driver::instance().purge(ftHandle, Mask);                                                           \
+    }                                                                                                              \
+    static_assert(std::is_same_v<decltype(&FT_GetQueueStatus), d2xx::FT_GetQueueStatus_t>);                        \
+    static_assert(std::is_same_v<decltype(&FT_Purge), d2xx::FT_Purge_t>)

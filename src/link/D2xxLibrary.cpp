@@ -19,6 +19,8 @@ DriverLoad D2xxLibrary::load(const QString& fileName)
         && bind(FT_Write, "FT_Write", outcome) && bind(FT_SetBaudRate, "FT_SetBaudRate", outcome)
         && bind(FT_SetTimeouts, "FT_SetTimeouts", outcome) && bind(FT_SetRts, "FT_SetRts", outcome)
         && bind(FT_ClrRts, "FT_ClrRts", outcome);
+    FT_GetQueueStatus = reinterpret_cast<d2xx::FT_GetQueueStatus_t>(library_.resolve("FT_GetQueueStatus"));
+    FT_Purge = reinterpret_cast<d2xx::FT_Purge_t>(library_.resolve("FT_Purge"));
     KestoTty_OpenFailure = reinterpret_cast<d2xx::KestoTty_OpenFailure_t>(library_.resolve(KESTO_TTY_OPEN_FAILURE));
     return outcome;
 }

@@ -34,6 +34,10 @@ public:
     d2xx::FT_SetTimeouts_t FT_SetTimeouts = nullptr;
     d2xx::FT_SetRts_t FT_SetRts = nullptr;
     d2xx::FT_ClrRts_t FT_ClrRts = nullptr;
+    // Bound when the library has them, null otherwise, which is no failure: they empty what is
+    // left in the receive buffer before a frame.
+    d2xx::FT_GetQueueStatus_t FT_GetQueueStatus = nullptr;
+    d2xx::FT_Purge_t FT_Purge = nullptr;
     // Only in kesto-tty; null in every other library, which is no failure.
     d2xx::KestoTty_OpenFailure_t KestoTty_OpenFailure = nullptr;
 

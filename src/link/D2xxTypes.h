@@ -32,6 +32,8 @@ enum : FT_STATUS {
 
 // Flag of FT_OpenEx: the argument is the device's USB description string.
 constexpr DWORD FT_OPEN_BY_DESCRIPTION = 2;
+// Mask bit of FT_Purge: the receive buffer.
+constexpr ULONG FT_PURGE_RX = 1;
 
 using FT_OpenEx_t = FT_STATUS(D2XX_CALL*)(void* pArg1, DWORD Flags, FT_HANDLE* pHandle);
 using FT_Close_t = FT_STATUS(D2XX_CALL*)(FT_HANDLE ftHandle);
@@ -43,5 +45,7 @@ using FT_SetBaudRate_t = FT_STATUS(D2XX_CALL*)(FT_HANDLE ftHandle, ULONG BaudRat
 using FT_SetTimeouts_t = FT_STATUS(D2XX_CALL*)(FT_HANDLE ftHandle, ULONG ReadTimeout, ULONG WriteTimeout);
 using FT_SetRts_t = FT_STATUS(D2XX_CALL*)(FT_HANDLE ftHandle);
 using FT_ClrRts_t = FT_STATUS(D2XX_CALL*)(FT_HANDLE ftHandle);
+using FT_GetQueueStatus_t = FT_STATUS(D2XX_CALL*)(FT_HANDLE ftHandle, DWORD* dwRxBytes);
+using FT_Purge_t = FT_STATUS(D2XX_CALL*)(FT_HANDLE ftHandle, ULONG Mask);
 
 } // namespace d2xx

@@ -42,6 +42,7 @@ BlockWrite writeSettingsBlockTracked(CableLink& link, const BasicDataBlock& Dane
         if (report)
             report(attempt + 1, kTransactionAttempts);
         const WriteTransaction transaction = writeTransaction(link, kSettingsBlock, Dane_Podstawowe);
+        write.frameSent = true;
         write.result = transaction.result;
         write.dataSent = write.dataSent || transaction.dataSent;
         link.pause(kAfterWriteMs);

@@ -21,11 +21,12 @@ int readSettingsBlock(CableLink& link, BasicDataBlock& Dane_Podstawowe, const At
 // so a module that took part of a failed call ends up with all of it.
 int writeSettingsBlock(CableLink& link, const BasicDataBlock& Dane_Podstawowe);
 
-// Both stop after the transaction under way when the link is asked to stop. The write then
-// says what the module may hold: its old block when no data byte went out, else the old or the
-// whole new one, which only reading it back tells.
+// Both stop after the transaction under way when the link is asked to stop. Once a write frame
+// went out, only reading the module back tells what it holds: a module whose go-ahead was lost
+// takes the frames that follow as its data.
 struct BlockWrite {
     int result = kNoValidReply; // TransactionResult
+    bool frameSent = false;     // some attempt sent its write frame
     bool dataSent = false;      // some attempt sent the data bytes
     bool stopped = false;       // attempts were left out because the link was asked to stop
 };

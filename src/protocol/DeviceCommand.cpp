@@ -48,7 +48,7 @@ FoundModule DeviceCommand::findModule()
 
 TransactionResult DeviceCommand::readBlock(BasicDataBlock& block)
 {
-    return TransactionResult(readSettingsBlock(link_, block, attemptsOf(CommandStep::kReading)));
+    return readBlock(block, CommandStep::kReading);
 }
 
 BlockWrite DeviceCommand::writeBlock(const BasicDataBlock& block)
@@ -56,12 +56,34 @@ BlockWrite DeviceCommand::writeBlock(const BasicDataBlock& block)
     return writeSettingsBlockTracked(link_, block, attemptsOf(CommandStep::kWriting));
 }
 
-ReadBack DeviceCommand::readBack(const BasicDataBlock& written, int moduleCode)
+ReadBack DeviceCommand::readBack(const BasicDataBlock& written)
 {
     ReadBack back;
-    back.result = TransactionResult(readSettingsBlock(link_, back.block, attemptsOf(CommandStep::kReadingBack)));
-    back.holdsWritten = back.result == kDone && differingButtons(back.block, written, moduleCode).empty();
-    return back;
+    back.result = readBlock(back.block, CommandStep::kReadingBack);
+    back.holdsWritten = back.result == kDone && sameDeviceView(back.block, written);
+    if (back.result != kDone || back.holdsWritten)
+        return back;
+    // The module's replies carry no check byte, so a byte changed on the way would pass for a
+    // block other than the one written: such a block counts only once a second read agrees,
+    // or a third one sides with one of the two.
+    ReadBack second;
+    second.result = readBlock(second.block, CommandStep::kReadingBack);
+    if (second.result == kDone && sameDeviceView(second.block, back.block))
+        return back;
+    ReadBack third;
+    third.result = readBlock(third.block, CommandStep::kReadingBack);
+    const bool sides = third.result == kDone
+                       && (sameDeviceView(third.block, back.block)
+                           || (second.result == kDone && sameDeviceView(third.block, second.block)));
+    if (!sides)
+        return {};
+    third.holdsWritten = sameDeviceView(third.block, written);
+    return third;
+}
+
+TransactionResult DeviceCommand::readBlock(BasicDataBlock& block, CommandStep step)
+{
+    return TransactionResult(readSettingsBlock(link_, block, attemptsOf(step)));
 }
 
 FactoryReset DeviceCommand::resetToFactorySettings()

@@ -48,11 +48,11 @@ using ProgressReport = std::function<void(const CommandProgress& progress)>;
 struct ReadBack {
     TransactionResult result = kNoValidReply;
     BasicDataBlock block{};
-    bool holdsWritten = false; // the module's buttons call what was written
+    bool holdsWritten = false; // all eleven bytes are those written, the module's code too
 };
 
-// What a module holds after a write, as its read-back shows.
-enum class HeldSettings { kNew, kOld, kOther };
+// What a module holds after a write, as its read-back shows; unknown when none could be made.
+enum class HeldSettings { kNew, kOld, kOther, kUnknown };
 
 // One device command on the cable, the same for the window and velinor: the cable check, the
 // identification with its RTS flip, then the transfers. The link is closed when the
@@ -75,8 +75,9 @@ public:
     // The device view of the block as block 0, with its retries and pauses.
     BlockWrite writeBlock(const BasicDataBlock& block);
 
-    // Reads the block back and compares the buttons of the module with this code.
-    ReadBack readBack(const BasicDataBlock& written, int moduleCode);
+    // Reads the block back and compares it, byte for byte, with the block written; a block
+    // other than the written one is read again to make sure of it.
+    ReadBack readBack(const BasicDataBlock& written);
 
     // Opens the cable and sends the reset frame; no identification, no reply.
     FactoryReset resetToFactorySettings();
@@ -85,6 +86,7 @@ public:
 
 private:
     AttemptReport attemptsOf(CommandStep step) const;
+    TransactionResult readBlock(BasicDataBlock& block, CommandStep step);
 
     CableLink& link_;
     ProgressReport progress_;

@@ -36,6 +36,23 @@ WorkflowEnd readEnd(TransactionResult result)
 
 } // namespace
 
+const char* moduleHoldsKey(const WorkflowOutcome& outcome)
+{
+    if (!outcome.heldAfter)
+        return "old";
+    switch (*outcome.heldAfter) {
+    case HeldSettings::kNew:
+        return "new";
+    case HeldSettings::kOld:
+        return "old";
+    case HeldSettings::kOther:
+        return "other";
+    case HeldSettings::kUnknown:
+        break;
+    }
+    return "unknown";
+}
+
 ModuleWorkflow::ModuleWorkflow(DeviceCommand& command, CableLink& link, std::optional<bool> cableSeen)
     : command_(command), link_(link), cableSeen_(cableSeen)
 { }
@@ -115,20 +132,19 @@ WorkflowOutcome ModuleWorkflow::writeFound(WorkflowOutcome outcome, const WriteR
     outcome.written = request.blockFor(moduleCode);
     outcome.writeStarted = true;
     outcome.write = command_.writeBlock(outcome.written);
+    if (outcome.write.frameSent)
+        outcome.heldAfter = HeldSettings::kUnknown; // until the read-back tells
+    const bool acknowledged = outcome.write.result == kDone;
+    // Stopped now, nothing is read back: a module whose go-ahead went unheard still takes bytes as data.
+    outcome.mayAwaitData = outcome.write.frameSent && !acknowledged;
     if (outcome.write.stopped) {
         outcome.end = WorkflowEnd::kStopped;
         return outcome;
     }
-    if (outcome.write.result == kRefusedByModule) {
+    if (outcome.write.result == kRefusedByModule)
         outcome.end = WorkflowEnd::kWriteRefused;
-        return outcome;
-    }
-    const bool acknowledged = outcome.write.result == kDone;
-    if (!acknowledged && !outcome.write.dataSent) {
-        outcome.end = WorkflowEnd::kWriteFailed; // no data went out: the module kept its settings
-        outcome.heldAfter = HeldSettings::kOld;
-        return outcome;
-    }
+    else if (!acknowledged)
+        outcome.end = WorkflowEnd::kWriteFailed;
     if (acknowledged && !request.verify)
         return outcome;
     if (stopped(outcome))
@@ -140,25 +156,33 @@ WorkflowOutcome ModuleWorkflow::writeFound(WorkflowOutcome outcome, const WriteR
 void ModuleWorkflow::readBackAfterWrite(WorkflowOutcome& outcome)
 {
     const bool acknowledged = outcome.write.result == kDone;
-    const ReadBack back = command_.readBack(outcome.written, outcome.moduleCode);
-    if (stopped(outcome))
-        return;
+    const ReadBack back = command_.readBack(outcome.written);
+    // A read-back that came through is told even when the stop request came meanwhile.
     if (back.result != kDone) {
-        outcome.end = acknowledged ? WorkflowEnd::kReadBackFailed : WorkflowEnd::kWriteFailed;
-        return;
+        if (!stopped(outcome) && acknowledged)
+            outcome.end = WorkflowEnd::kReadBackFailed;
+        return; // mayAwaitData stays as the write left it
     }
+    outcome.mayAwaitData = false; // the module answered a read: it listens for frames
     outcome.readBack = back.block;
     outcome.differing = differingButtons(back.block, outcome.written, outcome.moduleCode);
+    if (back.holdsWritten && outcome.write.result == kRefusedByModule) {
+        outcome.heldAfter = HeldSettings::kNew; // held already, or taken before a later refusal
+        return;
+    }
     if (back.holdsWritten) {
         outcome.heldAfter = HeldSettings::kNew;
+        // The written block is there whatever the module answered: a lost or garbled answer is
+        // no failure of the write itself.
         outcome.verified = true;
         outcome.acknowledgementLost = !acknowledged;
         outcome.end = WorkflowEnd::kDone;
         return;
     }
-    const bool old = outcome.heldKnown && differingButtons(back.block, outcome.held, outcome.moduleCode).empty();
+    const bool old = outcome.heldKnown && sameDeviceView(back.block, outcome.held);
     outcome.heldAfter = old ? HeldSettings::kOld : HeldSettings::kOther;
-    outcome.end = acknowledged ? WorkflowEnd::kVerifyDifference : WorkflowEnd::kWriteFailed;
+    if (acknowledged)
+        outcome.end = WorkflowEnd::kVerifyDifference;
 }
 
 WorkflowOutcome ModuleWorkflow::reset()

@@ -20,9 +20,9 @@ enum class WorkflowEnd {
     kReadRefused, // the read of block 0 was refused
     kReadFailed, // the read of block 0 got no valid reply
     kDeclined, // a question between the steps was answered no: nothing was written
-    kWriteRefused, // the module refused the write: it kept its settings
-    kWriteFailed, // no acknowledgement; outcome.held says what the read-back found, if anything
-    kVerifyDifference, // acknowledged, but the read-back found other numbers (outcome.differing)
+    kWriteRefused, // the module refused the write; outcome.heldAfter says what the read-back found
+    kWriteFailed, // no acknowledgement; outcome.heldAfter says what the read-back found
+    kVerifyDifference, // acknowledged, but the read-back found another block (outcome.differing)
     kReadBackFailed, // acknowledged, but the read-back got no valid reply
     kStopped, // the stop request came between two transactions
 };
@@ -40,10 +40,17 @@ struct WorkflowOutcome {
     bool writeStarted = false;
     bool verified = false; // the read-back found the new settings
     bool acknowledgementLost = false; // done, although the write's acknowledgement never came
-    std::optional<HeldSettings> heldAfter; // what the read-back after the write found
+    // What the module holds after a write frame went out, as the read-back found it; unknown when
+    // none could be made. None while no write frame went out.
+    std::optional<HeldSettings> heldAfter;
+    bool mayAwaitData = false; // a write went unanswered and nothing was read back: the module may wait for data
     BasicDataBlock readBack{};
     std::vector<int> differing; // buttons whose numbers differ from those written
 };
+
+// What a write left in the module, in one word: new, old, other, or unknown when nothing could
+// be read back. A write that never sent its frame left the old block.
+const char* moduleHoldsKey(const WorkflowOutcome& outcome);
 
 // The answers a front end gives between the steps: the window asks with its boxes, velinor
 // answers from its options. Called on the thread that runs the workflow.
@@ -82,7 +89,8 @@ public:
     // Identification, then block 0.
     WorkflowOutcome read();
     // Identification, the kind question, block 0 read first, the write, then block 0 read back
-    // and compared; without an acknowledgement the read-back tells old, new or other settings.
+    // and compared; after a write that was not acknowledged the read-back tells old, new or
+    // other settings, and nothing is claimed without it.
     WorkflowOutcome write(const WriteRequest& request, WorkflowQuestions& questions);
     // The same write on a module identify() found.
     WorkflowOutcome writeFound(WorkflowOutcome identified, const WriteRequest& request, WorkflowQuestions& questions);

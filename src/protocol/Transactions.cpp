@@ -20,8 +20,10 @@ constexpr int kReplyDelayMs = 3;
 constexpr int kDataByteGapMs = 5;
 constexpr int kAcknowledgementGapMs = 20;
 
+// Each frame starts a clean exchange: a byte left from an earlier one would pass for its reply.
 void send(CableLink& link, const Frame& frame)
 {
+    link.drainInput();
     link.Wyslij_USB(frame.data(), frame.size());
 }
 

@@ -23,9 +23,11 @@ OwnText heldText(HeldSettings held)
     case HeldSettings::kOld:
         return OwnText::kModuleHoldsOldSettings;
     case HeldSettings::kOther:
+        return OwnText::kModuleHoldsOtherSettings;
+    case HeldSettings::kUnknown:
         break;
     }
-    return OwnText::kModuleHoldsOtherSettings;
+    return OwnText::kModuleHoldsUnknown;
 }
 
 // The buttons the read-back found holding other numbers than written.
@@ -40,19 +42,26 @@ QString differencesLine(const WorkflowOutcome& outcome, int language)
     return ownText(OwnText::kVerifyFound, language).arg(buttons.join(QStringLiteral("; ")));
 }
 
+// What the read-back after a write that went wrong showed, or that nothing could be read.
+QStringList evidenceLines(const WorkflowOutcome& outcome, int language)
+{
+    if (!outcome.heldAfter)
+        return {};
+    QStringList lines{ownText(heldText(*outcome.heldAfter), language)};
+    // Old settings need no list of buttons unless data went out that the module did not keep.
+    if (!outcome.differing.empty() && (outcome.write.dataSent || *outcome.heldAfter == HeldSettings::kOther))
+        lines.append(differencesLine(outcome, language));
+    if (outcome.mayAwaitData)
+        lines.append(ownText(OwnText::kModuleMayAwaitData, language));
+    return lines;
+}
+
 QStringList writeFailedLines(const WorkflowOutcome& outcome, const TextTable& Teksty)
 {
-    const int language = Teksty.Nr_Jezyka;
-    if (!outcome.write.dataSent)
-        return {Teksty.text(TextSlot::kTransmissionError), ownText(OwnText::kModuleKeptItsSettings, language)};
-    QStringList lines{Teksty.text(TextSlot::kTransmissionError), Teksty.text(TextSlot::kNotSavedInFull),
-                      Teksty.text(TextSlot::kRepeatOperation)};
-    if (outcome.heldAfter) {
-        lines.append(ownText(heldText(*outcome.heldAfter), language));
-        if (!outcome.differing.empty())
-            lines.append(differencesLine(outcome, language));
-    }
-    return lines;
+    QStringList lines{Teksty.text(TextSlot::kTransmissionError)};
+    if (outcome.write.dataSent)
+        lines << Teksty.text(TextSlot::kNotSavedInFull) << Teksty.text(TextSlot::kRepeatOperation);
+    return lines + evidenceLines(outcome, Teksty.Nr_Jezyka);
 }
 
 } // namespace
@@ -80,13 +89,19 @@ OutcomeLines writeOutcomeLines(const WorkflowOutcome& outcome, const TextTable& 
                  outcome.acknowledgementLost ? ownText(OwnText::kModuleHoldsNewSettings, language) : QString()},
                 true};
     case WorkflowEnd::kWriteRefused:
-        return {{wrongModuleNumber(Teksty), Teksty.text(TextSlot::kDataNotSaved)}, false};
+        return {QStringList{wrongModuleNumber(Teksty), Teksty.text(TextSlot::kDataNotSaved)}
+                    + evidenceLines(outcome, language),
+                false};
     case WorkflowEnd::kWriteFailed:
         return {writeFailedLines(outcome, Teksty), false};
     case WorkflowEnd::kVerifyDifference:
-        return {{differencesLine(outcome, language)}, false};
+        // Buttons that differ say it all; a block that differs only in the module's code says so.
+        return {{outcome.differing.empty() ? ownText(heldText(*outcome.heldAfter), language)
+                                           : differencesLine(outcome, language)},
+                false};
     case WorkflowEnd::kReadBackFailed:
-        return {{ownText(OwnText::kReadBackFailed, language)}, false};
+        return {{ownText(OwnText::kReadBackFailed, language), ownText(OwnText::kModuleHoldsUnknown, language)},
+                false};
     default:
         break;
     }
@@ -95,12 +110,16 @@ OutcomeLines writeOutcomeLines(const WorkflowOutcome& outcome, const TextTable& 
 
 OutcomeLines stoppedOutcomeLines(const WorkflowOutcome& outcome, const TextTable& Teksty)
 {
+    // Once a write frame went out, only a read-back could tell, and none was made.
     OwnText held = OwnText::kCancelledBeforeWrite;
-    if (outcome.writeStarted && outcome.write.result == kDone)
+    if (outcome.heldAfter && outcome.write.result == kDone)
         held = OwnText::kCancelledAfterWrite;
-    else if (outcome.writeStarted && outcome.write.dataSent)
+    else if (outcome.heldAfter)
         held = OwnText::kCancelledDuringWrite;
-    return {{ownText(held, Teksty.Nr_Jezyka)}, false};
+    QStringList lines{ownText(held, Teksty.Nr_Jezyka)};
+    if (outcome.mayAwaitData)
+        lines.append(ownText(OwnText::kModuleMayAwaitData, Teksty.Nr_Jezyka));
+    return {lines, false};
 }
 
 QString boxText(const OutcomeLines& outcome)

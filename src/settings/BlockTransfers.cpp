@@ -66,6 +66,11 @@ std::vector<int> differingButtons(const BasicDataBlock& one, const BasicDataBloc
     return buttons;
 }
 
+bool sameDeviceView(const BasicDataBlock& one, const BasicDataBlock& other)
+{
+    return std::equal(one.begin(), one.begin() + kDeviceViewSize, other.begin());
+}
+
 std::optional<BasicDataBlock> shiftedCallNumbers(const BasicDataBlock& deviceView, int moduleCode, int step)
 {
     BasicDataBlock shifted = deviceView;

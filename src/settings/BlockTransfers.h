@@ -24,6 +24,8 @@ void applyFileView(const BasicDataBlock& block, CallNumberModel& editor);
 
 // The buttons of the module with this code whose call numbers differ in two device views.
 std::vector<int> differingButtons(const BasicDataBlock& one, const BasicDataBlock& other, int moduleCode);
+// The eleven bytes a module holds are the same in both, its code too.
+bool sameDeviceView(const BasicDataBlock& one, const BasicDataBlock& other);
 
 // The device view with every call number of the module's buttons moved on by step, off
 // staying off; none when a number would pass the highest call number.

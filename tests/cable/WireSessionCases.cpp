@@ -8,6 +8,7 @@
 #include "WireProgram.h"
 #include "WireSession.h"
 #include "lang/CableCheckTexts.h"
+#include "lang/OwnTexts.h"
 #include "link/FtErrorText.h"
 
 #include <QComboBox>
@@ -29,7 +30,12 @@ QString shownText(WireSession& session, const QString& description)
 {
     if (description.startsWith(QLatin1String("FT_")))
         return ftErrorText(description, d2xx::FT_IO_ERROR);
-    return boxText(session.form().texts(), description);
+    // Slots, then after each # one of our own texts: what the read-back after a write found.
+    const QStringList parts = description.split(QLatin1Char('#'));
+    QString text = boxText(session.form().texts(), parts.first());
+    for (const QString& own : parts.mid(1))
+        text += QStringLiteral("\r\n") + ownText(OwnText(own.toInt()), session.form().texts().Nr_Jezyka);
+    return text;
 }
 
 // What a command must leave behind however it ended.
@@ -78,7 +84,11 @@ void CableTest::failuresOverTheWireReadClearly_data()
 
     const int critical = QMessageBox::Critical;
     const int warning = QMessageBox::Warning;
-    QTest::newRow("module refuses the write") << "refuse-write" << true << QStringList{"143  |145"}
+    // The module already held what the editor shows: the read-back after the refusal says so.
+    const QString holdsNew = QStringLiteral("#%1").arg(int(OwnText::kModuleHoldsNewSettings));
+    const QString unknown =
+        QStringLiteral("#%1#%2").arg(int(OwnText::kModuleHoldsUnknown)).arg(int(OwnText::kModuleMayAwaitData));
+    QTest::newRow("module refuses the write") << "refuse-write" << true << QStringList{"143  |145" + holdsNew}
                                               << QList<int>{critical} << true;
     QTest::newRow("module refuses the read") << "refuse-read" << false << QStringList{"143  |136"}
                                              << QList<int>{critical} << true;
@@ -86,7 +96,7 @@ void CableTest::failuresOverTheWireReadClearly_data()
     // the installer is told so before the module is reported missing.
     QTest::newRow("module keeps silent") << "silent" << false << QStringList{"FT_SetRTS", "131||142"}
                                          << QList<int>{critical, warning} << true;
-    QTest::newRow("cable pulled during the write") << "pull-after=10" << true << QStringList{"127|128|129"}
+    QTest::newRow("cable pulled during the write") << "pull-after=10" << true << QStringList{"127|128|129" + unknown}
                                                    << QList<int>{critical} << false;
     QTest::newRow("cable pulled during the read") << "pull-after=6" << false << QStringList{"134|136"}
                                                   << QList<int>{critical} << false;

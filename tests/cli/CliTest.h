@@ -67,6 +67,8 @@ private slots:
     void seriesEndsCleanlyOnCtrlCBetweenModules();
     void writeOutcomeTalksAlikeFromBothFrontEnds_data();
     void writeOutcomeTalksAlikeFromBothFrontEnds();
+    void faultedWriteClaimsAlikeFromBothFrontEnds_data();
+    void faultedWriteClaimsAlikeFromBothFrontEnds();
     void windowOpensAndSavesVelinorsJsonAndCsv_data();
     void windowOpensAndSavesVelinorsJsonAndCsv();
     void fileWithoutSettingsGetsOneVerdict_data();

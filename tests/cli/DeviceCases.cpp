@@ -65,9 +65,10 @@ void CliTest::deviceCommandEndsWithItsExitCode_data()
     // The read-back shows that the module took the data all the same.
     QTest::newRow("write, acknowledgement lost, module holds the new settings")
         << QStringList{"write", "good.kesto", "--yes"} << simulatedModule("deka-s", "no-ack") << 0 << QString();
+    // The module may have given a go-ahead that never arrived: nothing read back, nothing claimed.
     QTest::newRow("write, no go-ahead for the data")
         << QStringList{"write", "good.kesto", "--yes"} << simulatedModule("deka-s", "ignore=2:100") << 6
-        << QStringLiteral("Transmission error occurred! The module kept its previous settings.");
+        << QStringLiteral("Transmission error occurred! The module could not be read back: what it holds is unknown.");
     QTest::newRow("verify, module stores something else")
         << QStringList{"write", "good.kesto", "--yes", "--verify"} << simulatedModule("hexa", "forget-write") << 7
         << QStringLiteral("The read-back found differences: button 1 holds 1, not 21;");
@@ -132,7 +133,11 @@ void CliTest::deviceCommandsSpeakJson()
 
     const VelinorRun write = runVelinor(folder_.path(), {"write", "good.kesto", "--yes", "--verify", "--json"}, "C", deka);
     QCOMPARE(QJsonDocument::fromJson(write.out.toUtf8()).object(),
-             QJsonObject({{"schema", "velinor/1"}, {"module", module}, {"written", "good.kesto"}, {"verified", true}}));
+             QJsonObject({{"schema", "velinor/1"},
+                          {"module", module},
+                          {"written", "good.kesto"},
+                          {"verified", true},
+                          {"moduleHolds", "new"}}));
 
     const VelinorRun none = runVelinor(folder_.path(), {"status", "--json"}, "C", simulatedModule("deka-s", {}, "absent"));
     QCOMPARE(none.exitCode, 3);
@@ -224,8 +229,8 @@ void CliTest::interruptedWriteSaysWhatTheModuleHolds_data()
     QTest::addColumn<int>("signal");
 #ifdef Q_OS_UNIX
     // The window's words after its cancel button.
-    const QString unknown = "Cancelled during the write: the module holds either its previous settings or "
-                            "the whole new ones. Read it to check.\n";
+    const QString unknown = "Cancelled during the write, before a read-back: what the module holds is "
+                            "unknown. Read it to check.\n";
     const QString previous = "Cancelled: nothing was written to the module.\n";
     // Identity query, write frame and the 11 data bytes: the data went out, unacknowledged.
     QTest::newRow("Ctrl-C after the data") << "no-ack" << 13 << unknown << SIGINT;

@@ -250,6 +250,25 @@ private slots:
         bound.link.Zamknij_USB();
     }
 
+    // Answers left unread by an earlier exchange are dropped, without waiting; what comes after
+    // the drain is the next frame's answer alone.
+    void drainDropsWhatEarlierExchangesLeft()
+    {
+        BoundLink bound;
+        QCOMPARE(bound.link.Otworz_USB(), d2xx::FT_OK);
+        const std::uint8_t query[] = {0x1F, 0x01, 0x21};
+        bound.link.Wyslij_USB(query, 3);
+        bound.link.Wyslij_USB(query, 3); // two answers, both left unread
+        const long long start = kesto_sim_now_ms();
+        bound.link.drainInput();
+        QCOMPARE(kesto_sim_now_ms() - start, 0);
+        bound.link.Wyslij_USB(query, 3);
+        std::uint8_t buffer[2] = {0xEE, 0xEE};
+        bound.link.Odbierz_USB(buffer, 2);
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(buffer), 2), QByteArray::fromHex("0AEE"));
+        QVERIFY(simulatorCalls().contains(QStringLiteral("FT_Purge")));
+    }
+
     // The trace sees every call the link makes, what it moved and what the driver returned,
     // also the statuses the link itself goes on without.
     void callTraceSeesEveryDriverCall_data()
@@ -258,15 +277,18 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("calls");
         const QStringList setUp = {"FT_OpenEx -  0", "FT_SetBaudRate -  0", "FT_SetTimeouts -  0"};
-        const QStringList query = {"FT_Write out 1F0121 0", "FT_Read in 0A 0"};
-        const QStringList unanswered = {"FT_Write out 1F0121 0", "FT_Read in  0"};
+        // Before each frame the link asks what is left in the receive buffer.
+        const QStringList query = {"FT_GetQueueStatus -  0", "FT_Write out 1F0121 0", "FT_Read in 0A 0"};
+        const QStringList unanswered = {"FT_GetQueueStatus -  0", "FT_Write out 1F0121 0", "FT_Read in  0"};
         const QStringList lost = {"FT_Write out 1F0121 4", "FT_Read in  4"};
+        const QStringList firstLost = QStringList{"FT_GetQueueStatus -  0"} + lost;
+        const QStringList laterLost = QStringList{"FT_GetQueueStatus -  4"} + lost;
         const QStringList close = {"FT_Close -  0"};
         QTest::newRow("identity query") << "" << "identify" << setUp + query + close;
         QTest::newRow("silent module: three queries") << "silent" << "identify"
                                                        << setUp + unanswered + unanswered + unanswered + close;
         QTest::newRow("cable pulled in the first frame") << "pull-after=2" << "identify"
-                                                         << setUp + lost + lost + lost + close;
+                                                         << setUp + firstLost + laterLost + laterLost + close;
         QTest::newRow("absent cable") << "cable=absent" << "identify" << QStringList{"FT_OpenEx -  2"};
         QTest::newRow("cable held by another program") << "cable=held" << "identify" << QStringList{"FT_OpenEx -  3"};
         QTest::newRow("RTS set") << "" << "set RTS" << QStringList{"FT_OpenEx -  0", "FT_SetRts -  0", "FT_Close -  0"};

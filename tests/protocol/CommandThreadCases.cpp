@@ -170,11 +170,13 @@ void ProtocolTest::unsureWriteIsReadBack()
         box += kBreak + differences;
     QCOMPARE(boxes.texts(), QStringList{box});
     QCOMPARE(simulatorBlock(), moduleBlock);
-    // The old block read first, four tries of the write, one read back, and nothing written again.
+    // The old block read first, four tries of the write, one read back (a second one makes sure of
+    // a block other than the written one), and nothing written again.
     const QByteArray write = QByteArray::fromHex("0C000D0A15161718191A1B1C1D1E");
+    const QByteArray read = QByteArray::fromHex("0B000C");
+    const QByteArray readBack = held == int(OwnText::kModuleHoldsNewSettings) ? read : read + read;
     const QByteArray sent = simulatorWritten();
-    QCOMPARE(sent.mid(sent.lastIndexOf(QByteArray::fromHex("1F0121")) + 3),
-             QByteArray::fromHex("0B000C") + write + write + write + write + QByteArray::fromHex("0B000C"));
+    QCOMPARE(sent.mid(sent.lastIndexOf(QByteArray::fromHex("1F0121")) + 3), read + write + write + write + write + readBack);
     QVERIFY(window.endedCleanly());
 }
 

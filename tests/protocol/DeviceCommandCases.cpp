@@ -117,6 +117,7 @@ void ProtocolTest::writeOutcomes_data()
     QTest::addColumn<int>("icon");
     QTest::addColumn<QByteArray>("moduleBlock");
     QTest::addColumn<QByteArray>("afterIdentification");
+    QTest::addColumn<QList<int>>("evidence"); // OwnText lines after the message: what the read-back found
 
     const QByteArray untouched = QByteArray::fromHex("0A0102030405060708090A");
     const QByteArray written = QByteArray::fromHex("0A15161718191A1B1C1D1E"); // the editor's 21 to 30
@@ -124,20 +125,29 @@ void ProtocolTest::writeOutcomes_data()
     const QByteArray readFirst = QByteArray::fromHex("0B000C");
     const QByteArray whole = QByteArray::fromHex("0C000D") + written;
     // ... and read back after it.
-    QTest::newRow("saved") << "" << "144|" << int(QMessageBox::Warning) << written << readFirst + whole + readFirst;
-    QTest::newRow("refused sends no data byte") << "refuse-write" << "143  |145" << int(QMessageBox::Critical)
-                                                << untouched << readFirst + QByteArray::fromHex("0C000D");
-    QTest::newRow("cable pulled during the data") << "pull-after=13" << "127|128|129" << int(QMessageBox::Critical)
-                                                  << untouched << readFirst + QByteArray::fromHex("0C000D0A151617");
+    const QList<int> none;
+    QTest::newRow("saved") << "" << "144|" << int(QMessageBox::Warning) << written << readFirst + whole + readFirst
+                           << none;
+    // A refusal is no proof that nothing was taken: the module is read back, twice to make sure
+    // of a block other than the written one.
+    QTest::newRow("refused sends no data byte, read back")
+        << "refuse-write" << "143  |145" << int(QMessageBox::Critical) << untouched
+        << readFirst + QByteArray::fromHex("0C000D") + readFirst + readFirst
+        << QList<int>{int(OwnText::kModuleHoldsOldSettings)};
+    QTest::newRow("cable pulled during the data")
+        << "pull-after=13" << "127|128|129" << int(QMessageBox::Critical) << untouched
+        << readFirst + QByteArray::fromHex("0C000D0A151617")
+        << QList<int>{int(OwnText::kModuleHoldsUnknown), int(OwnText::kModuleMayAwaitData)};
     QTest::newRow("no module answers") << "silent" << "131||142" << int(QMessageBox::Warning) << untouched
-                                       << QByteArray();
+                                       << QByteArray() << none;
     QTest::newRow("unsupported code warned once") << "identity=3" << "131||142" << int(QMessageBox::Warning)
-                                                  << QByteArray::fromHex("030102030405060708090A") << QByteArray();
+                                                  << QByteArray::fromHex("030102030405060708090A") << QByteArray()
+                                                  << none;
     QTest::newRow("module without a panel gets nothing") << "identity=7" << "131||142" << int(QMessageBox::Warning)
                                                          << QByteArray::fromHex("0E0102030405060708090A")
-                                                         << QByteArray();
+                                                         << QByteArray() << none;
     QTest::newRow("cable cannot be opened") << "cable=absent" << "132" << int(QMessageBox::Warning) << untouched
-                                            << QByteArray();
+                                            << QByteArray() << none;
 }
 
 void ProtocolTest::writeOutcomes()
@@ -147,6 +157,7 @@ void ProtocolTest::writeOutcomes()
     QFETCH(int, icon);
     QFETCH(QByteArray, moduleBlock);
     QFETCH(QByteArray, afterIdentification);
+    QFETCH(QList<int>, evidence);
     ConnectedWindow window;
     playModule(module);
     for (int panel : {10, 2})
@@ -155,7 +166,10 @@ void ProtocolTest::writeOutcomes()
     MessageBoxLog boxes;
     window.form().findChild<QPushButton*>(QStringLiteral("Button_Zapisz_Dane_Podstawowe"))->click();
 
-    QCOMPARE(boxes.texts(), QStringList{boxText(window.form().texts(), message)});
+    QStringList lines{boxText(window.form().texts(), message)};
+    for (int line : evidence)
+        lines.append(ownText(OwnText(line), window.form().texts().Nr_Jezyka));
+    QCOMPARE(boxes.texts(), QStringList{lines.join(QStringLiteral("\r\n"))});
     QCOMPARE(int(boxes.boxes.first().icon), icon);
     QCOMPARE(simulatorBlock(), moduleBlock);
     const QByteArray sent = simulatorWritten();

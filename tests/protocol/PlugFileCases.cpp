@@ -133,7 +133,8 @@ void ProtocolTest::moduleChangedUnderAnOpenLinkLosesIt()
     QList<quint32> statuses;
     link.setCallTrace([&statuses](const DriverCall& call) { statuses.append(call.status); });
     QCOMPARE(D1_Odczytaj_Numer_wersji(link), 0);
-    QCOMPARE(statuses, QList<quint32>(6, d2xx::FT_IO_ERROR)); // three queries, each written and read
+    // Three queries, each with its look at the receive buffer, written and read.
+    QCOMPARE(statuses, QList<quint32>(9, d2xx::FT_IO_ERROR));
     link.Zamknij_USB();
     QCOMPARE(link.Otworz_USB(), d2xx::FT_OK);
     QCOMPARE(D1_Odczytaj_Numer_wersji(link), 6);

@@ -77,4 +77,8 @@ private slots:
     void seriesWrittenModulesHoldTheirNumbers();
     void seriesWindowWritesModulesInARow();
     void seriesWindowStopsBetweenTransactions();
+    void everyWriteFaultEndsInATrueClaim_data();
+    void everyWriteFaultEndsInATrueClaim();
+    void moduleWaitsForItsDataAsLongAsItsTimeOut_data();
+    void moduleWaitsForItsDataAsLongAsItsTimeOut();
 };

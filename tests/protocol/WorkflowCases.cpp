@@ -65,9 +65,11 @@ void ProtocolTest::workflowEndsAsTheModuleBehaves_data()
     QTest::newRow("module without panel")
         << "identity=7" << 10 << WorkflowEnd::kModuleWithoutPanel << false << H() << false;
     QTest::newRow("no cable") << "cable=absent" << 10 << WorkflowEnd::kNoCable << false << H() << false;
-    QTest::newRow("write refused") << "refuse-write" << 10 << WorkflowEnd::kWriteRefused << false << H() << false;
-    QTest::newRow("no go-ahead: old settings kept")
-        << "ignore=2:100" << 10 << WorkflowEnd::kWriteFailed << false << H(HeldSettings::kOld) << false;
+    QTest::newRow("write refused, read back: old settings")
+        << "refuse-write" << 10 << WorkflowEnd::kWriteRefused << false << H(HeldSettings::kOld) << false;
+    // The module may have taken a go-ahead the program never heard: only a read-back could tell.
+    QTest::newRow("no go-ahead, nothing read back: unknown")
+        << "ignore=2:100" << 10 << WorkflowEnd::kWriteFailed << false << H(HeldSettings::kUnknown) << false;
     QTest::newRow("ack lost, module holds the new settings")
         << "no-ack" << 10 << WorkflowEnd::kDone << true << H(HeldSettings::kNew) << true;
     QTest::newRow("ack lost, module holds its old settings")
@@ -77,7 +79,7 @@ void ProtocolTest::workflowEndsAsTheModuleBehaves_data()
     QTest::newRow("acknowledged, module kept its old settings")
         << "forget-write" << 10 << WorkflowEnd::kVerifyDifference << false << H(HeldSettings::kOld) << false;
     QTest::newRow("acknowledged, read-back failed")
-        << "ignore=4:100" << 10 << WorkflowEnd::kReadBackFailed << true << H() << false;
+        << "ignore=4:100" << 10 << WorkflowEnd::kReadBackFailed << true << H(HeldSettings::kUnknown) << false;
     QTest::newRow("another kind than the panel, declined")
         << "identity=6" << 10 << WorkflowEnd::kDeclined << false << H() << false;
     QTest::newRow("another kind than the panel, confirmed")

@@ -21,9 +21,19 @@ inline void resetSimulatorOnVirtualClock()
     kesto_sim_set_virtual_clock(1);
 }
 
+// A wire fault as KESTO_SIM_BEHAVIOUR names it: lost, garbled, stray, duplicated, bit-flipped.
+inline int wireFaultCode(const QString& name)
+{
+    const QStringList names{"lost", "garbled", "stray", "duplicated", "bit-flipped"};
+    if (!names.contains(name))
+        qFatal("unknown wire fault %s", qPrintable(name));
+    return KESTO_SIM_FAULT_LOST + int(names.indexOf(name));
+}
+
 // Sets the simulated module up from a short description, as tables of cases give it: a comma
 // list of silent, rts, refuse-read, refuse-write, short, garbage, no-ack, ack-at=K, forget-write, part-write=N,
-// ignore=FIRST:COUNT, identity=CODE, block0=BYTE, cable=absent|held, pull-after=N.
+// ignore=FIRST:COUNT, identity=CODE, block0=BYTE, cable=absent|held, pull-after=N, data-timeout=MS,
+// fault-to=KIND@N, fault-from=KIND@N (the fault counted from now).
 inline void playModule(const QString& description)
 {
     for (const QString& item : description.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -62,6 +72,11 @@ inline void playModule(const QString& description)
             kesto_sim_set_cable(value == QLatin1String("held") ? KESTO_SIM_CABLE_HELD : KESTO_SIM_CABLE_ABSENT);
         else if (name == QLatin1String("pull-after"))
             kesto_sim_pull_after_bytes(value.toLong());
+        else if (name == QLatin1String("data-timeout"))
+            kesto_sim_set_data_timeout(value.toInt());
+        else if (name == QLatin1String("fault-to") || name == QLatin1String("fault-from"))
+            kesto_sim_wire_fault(wireFaultCode(value.section(QLatin1Char('@'), 0, 0)),
+                                 name == QLatin1String("fault-to") ? 1 : 0, value.section(QLatin1Char('@'), 1).toLong());
         else
             qFatal("unknown module behaviour %s", qPrintable(item));
     }

@@ -221,6 +221,7 @@ private:
     void showCancelButton(bool shown);
     void reportWrite(const WorkflowOutcome& outcome);
     void reportStopped(const WorkflowOutcome& outcome);
+    void warnIfModuleMayAwaitData();
     bool writingOtherPanelConfirmed(int module, int panelOnScreen);
     bool writingShortFileConfirmed();
     void endDeviceCommand();
@@ -260,6 +261,9 @@ private:
     StandardTexts standardTexts;
     bool hourglassShown = false;
     std::atomic<bool> cancelRequested{false}; // set by the cancel button, heard by the workflow's link
+    // The last write of this session went unanswered and nothing was read back: the module may
+    // still take bytes as data, so the next command warns first.
+    bool moduleMayAwaitData = false;
     bool closeAfterCommand = false; // the window was closed while a device command ran
     // The settings file the editor's settings came from, when it was cut short, and its size:
     // a write to a module asks first. Empty once a module's or new settings replace them.

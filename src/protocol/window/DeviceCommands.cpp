@@ -128,6 +128,7 @@ void TForm_Main::reportStopped(const WorkflowOutcome& outcome)
 
 void TForm_Main::reportWrite(const WorkflowOutcome& outcome)
 {
+    moduleMayAwaitData = outcome.mayAwaitData;
     if (outcome.end == WorkflowEnd::kStopped) {
         reportStopped(outcome);
         return;
@@ -170,6 +171,7 @@ WorkflowOutcome TForm_Main::runWorkflow(const std::function<WorkflowOutcome(Modu
         outcome.end = WorkflowEnd::kNoCable;
         return outcome;
     }
+    warnIfModuleMayAwaitData();
     DeviceCommand command(link);
     showProgressOf(command);
     cancelRequested = false;
@@ -182,6 +184,13 @@ WorkflowOutcome TForm_Main::runWorkflow(const std::function<WorkflowOutcome(Modu
     showCancelButton(false);
     link.setStopRequest({});
     return outcome;
+}
+
+// Once: the user was told after the write, and this command goes on whatever the module does.
+void TForm_Main::warnIfModuleMayAwaitData()
+{
+    if (std::exchange(moduleMayAwaitData, false))
+        MessageBox(ownText(OwnText::kEarlierWriteMayAwaitData, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconWarning);
 }
 
 void TForm_Main::finishWorkflow()
