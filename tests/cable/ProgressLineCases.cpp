@@ -100,8 +100,9 @@ void CableTest::progressLineIsRewrittenAndErased_data()
                                 << QStringList{"Identifying the module…", "Reading, attempt 1 of"} << "";
     QTest::newRow("write, refused") << QStringList{"write", "hexa.kesto"} << "refuse-write" << 5
                                     << QStringList{"Identifying the module…", "Writing, attempt 1 of"}
-                                    << "velinor: Wrong module number. Data has not been saved! Check the connection to "
-                                       "the module and try again.\n";
+                                    << "velinor: Wrong module number. Data has not been saved! Read back: the module "
+                                       "still holds its old settings. Check the connection to the module and try "
+                                       "again.\n";
 }
 
 void CableTest::progressLineIsRewrittenAndErased()
@@ -171,6 +172,8 @@ void CableTest::signalDuringAWriteOverTheWire()
     QVERIFY(velinor.waitForFinished(kRunLimitMs));
     QCOMPARE(velinor.exitCode(), 128 + signal);
     QCOMPARE(QString::fromUtf8(velinor.readAllStandardError()),
-             QStringLiteral("velinor: Cancelled during the write: the module holds either its previous settings or "
-                            "the whole new ones. Read it to check.\n"));
+             QStringLiteral("velinor: Cancelled during the write, before a read-back: what the module holds is "
+                            "unknown. Read it to check. The module may still be waiting for data and take the "
+                            "bytes of the next command as its settings. Before the next command, switch the "
+                            "module off and on again.\n"));
 }

@@ -229,8 +229,11 @@ void CliTest::interruptedWriteSaysWhatTheModuleHolds_data()
     QTest::addColumn<int>("signal");
 #ifdef Q_OS_UNIX
     // The window's words after its cancel button.
+    // The data went out unanswered: the module may have missed some of it and still wait for more.
     const QString unknown = "Cancelled during the write, before a read-back: what the module holds is "
-                            "unknown. Read it to check.\n";
+                            "unknown. Read it to check. The module may still be waiting for data and take the "
+                            "bytes of the next command as its settings. Before the next command, switch the "
+                            "module off and on again.\n";
     const QString previous = "Cancelled: nothing was written to the module.\n";
     // Identity query, write frame and the 11 data bytes: the data went out, unacknowledged.
     QTest::newRow("Ctrl-C after the data") << "no-ack" << 13 << unknown << SIGINT;
