@@ -1,6 +1,6 @@
 #include "files/DescriptionCheck.h"
 
-#include "files/AnsiCodePage.h"
+#include "lang/AnsiCodePage.h"
 #include "files/SettingsFileCodec.h"
 
 #include <QList>

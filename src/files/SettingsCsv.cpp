@@ -1,6 +1,6 @@
 #include "files/SettingsCsv.h"
 
-#include "files/AnsiCodePage.h"
+#include "lang/AnsiCodePage.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 #include "files/SettingsFileCodec.h"
 
-#include "files/AnsiCodePage.h"
+#include "lang/AnsiCodePage.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
 #include "info/PageDecoding.h"
 
-#include "files/AnsiCodePage.h"
+#include "lang/AnsiCodePage.h"
 
 #include <QHash>
 #include <QList>

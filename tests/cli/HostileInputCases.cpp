@@ -3,7 +3,7 @@
 // a file, and output that cannot be written.
 #include "CliTest.h"
 
-#include "files/AnsiCodePage.h"
+#include "lang/AnsiCodePage.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "InstalledTree.h"
 
-#include "files/AnsiCodePage.h"
+#include "lang/AnsiCodePage.h"
 #include "files/FileDialogChoices.h"
 #include "files/SettingsFileCodec.h"
 

@@ -1,4 +1,4 @@
-#include "files/AnsiCodePage.h"
+#include "lang/AnsiCodePage.h"
 
 #include <QList>
 
