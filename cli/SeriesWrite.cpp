@@ -54,7 +54,7 @@ ExitCode writeSeries(const Console& console, CableLink& link, const SettingsFile
             break;
         case SeriesStep::kFailed:
             // A module of another kind was refused by the answers, which told it.
-            lastFailure = module.outcome.end == WorkflowEnd::kDeclined && answers.failure()
+            lastFailure = module.otherKind() && answers.failure()
                               ? *answers.failure()
                               : failWorkflow(console, module.outcome);
             break;

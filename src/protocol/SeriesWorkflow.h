@@ -27,6 +27,9 @@ struct SeriesModule {
     int number = 0;
     BasicDataBlock block{}; // the device view written, already held, or meant for it
     WorkflowOutcome outcome; // the write's outcome; none ran for kAlreadyWritten
+
+    // A module of another kind than the panel, which the answers left unwritten.
+    bool otherKind() const { return step == SeriesStep::kFailed && outcome.end == WorkflowEnd::kDeclined; }
 };
 
 // How a series ended.

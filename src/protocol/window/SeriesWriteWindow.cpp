@@ -166,9 +166,8 @@ void SeriesWriteWindow::addRow(const SeriesModule& module)
     table_->insertRow(row);
     const QString kind = QLatin1String(findModuleKind(module.moduleCode)->name);
     // A module of another kind got nothing: the numbers meant for it would mislead.
-    const bool otherKind = module.step == SeriesStep::kFailed && module.outcome.end == WorkflowEnd::kDeclined;
     const QStringList cells{module.time.toString(QStringLiteral("HH:mm:ss")), kind,
-                            otherKind ? QString() : numbersText(module.moduleCode, module.block), outcomeText(module)};
+                            module.otherKind() ? QString() : numbersText(module.moduleCode, module.block), outcomeText(module)};
     for (int column = 0; column < kColumnCount; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
         item->setToolTip(cells[column]);
@@ -191,7 +190,7 @@ QString SeriesWriteWindow::outcomeText(const SeriesModule& module) const
     case SeriesStep::kFailed:
         break;
     }
-    if (module.outcome.end == WorkflowEnd::kDeclined)
+    if (module.otherKind())
         return ownText(OwnText::kSeriesOtherKind, language).arg(panelModels(panel_));
     return sentenceText(writeOutcomeLines(module.outcome, *Teksty_).lines);
 }
