@@ -69,7 +69,7 @@ MonitorCost measureMonitorCost(int idleMs, int pollingMs)
         if (!watch.seen().isEmpty())
             throw std::runtime_error("the window started with a message: " + watch.seen().toStdString());
     }
-    if (form->link.Tryb_bez_komunikacji())
+    if (form->connection.link.Tryb_bez_komunikacji())
         throw std::runtime_error("the window did not bind the simulator " KESTO_SIM_LIBRARY);
     // The splash goes as it would a second after start-up, without its fade.
     if (TForm_Splash* splash = form->splash())
@@ -82,7 +82,7 @@ MonitorCost measureMonitorCost(int idleMs, int pollingMs)
     monitor->start();
     cost.polling = runEventLoop(pollingMs, *monitor);
     monitor->stop();
-    if (form->Kabel_Podlaczony != 1)
+    if (form->connection.Kabel_Podlaczony != 1)
         throw std::runtime_error("the monitor did not see the simulated cable");
     return cost;
 }

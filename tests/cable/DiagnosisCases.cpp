@@ -213,7 +213,7 @@ void CableTest::cableDiagnosisInEveryFrontEnd()
             asUser = std::make_unique<WithoutFileAccessOverride>();
         form.Timer_USBTimer();
     }
-    const CableDiagnosis& diagnosis = form.cableDiagnosis;
+    const CableDiagnosis& diagnosis = form.connection.cableDiagnosis;
     QCOMPARE(int(diagnosis.problem), problem);
     auto* connection = form.findChild<QLabel*>(QStringLiteral("Label_statusbar1"));
     if (statusLine.isEmpty())
@@ -249,10 +249,10 @@ void CableTest::cableDiagnosisInEveryFrontEnd()
     if (setUp == QLatin1String("held") && system) {
         system->release();
         check->findChild<QPushButton*>(QStringLiteral("CheckAgainButton"))->click();
-        QCOMPARE(form.cableDiagnosis.problem, CableProblem::kOpenFailed);
+        QCOMPARE(form.connection.cableDiagnosis.problem, CableProblem::kOpenFailed);
         QVERIFY(check->findChild<QTextBrowser*>(QStringLiteral("CableCheckText"))
                     ->toPlainText()
-                    .contains(cableSummary(form.cableDiagnosis, language)));
-        QCOMPARE(connection->text(), cableSummary(form.cableDiagnosis, language));
+                    .contains(cableSummary(form.connection.cableDiagnosis, language)));
+        QCOMPARE(connection->text(), cableSummary(form.connection.cableDiagnosis, language));
     }
 }

@@ -41,7 +41,7 @@ QString shownText(WireSession& session, const QString& description)
 // What a command must leave behind however it ended.
 bool endedCleanly(TForm_Main& form)
 {
-    return !form.Blokada_Wlaczona && form.usbTimer()->isActive() && !form.link.isOpen();
+    return !form.Blokada_Wlaczona && form.usbTimer()->isActive() && !form.connection.link.isOpen();
 }
 
 } // namespace
@@ -147,10 +147,10 @@ void CableTest::cableGoneAndBackBetweenCommands()
     session.wire().stop();
     form.Timer_USBTimer();
     QCOMPARE(session.lamp(), StatusLamp::kCableAbsent);
-    QCOMPARE(form.cableDiagnosis.problem, CableProblem::kPortMissing);
+    QCOMPARE(form.connection.cableDiagnosis.problem, CableProblem::kPortMissing);
     form.D1_Vantor_Odczytaj_ustawienia();
-    QCOMPARE(boxes.texts(), QStringList{noCableText(form.texts(), form.cableDiagnosis)});
-    QVERIFY(boxes.texts().first().contains(form.cableDiagnosis.port + QStringLiteral(" is not there")));
+    QCOMPARE(boxes.texts(), QStringList{noCableText(form.texts(), form.connection.cableDiagnosis)});
+    QVERIFY(boxes.texts().first().contains(form.connection.cableDiagnosis.port + QStringLiteral(" is not there")));
     QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
 
     QVERIFY(session.wire().start(QStringLiteral("nona"), {}));

@@ -95,7 +95,7 @@ void CliTest::setSavesWhatTheWindowSaves()
     const QString golden = fixture.folder() + QStringLiteral("/golden.kesto");
     QVERIFY(writeFile(golden, goldenSettingsFile(9)));
     if (fromFile) {
-        form.Nazwa_Pliku = golden;
+        form.document.Nazwa_Pliku = golden;
         form.Odczyt_danych_podstawowych_z_pliku();
     }
     if (panel != 0)
@@ -105,10 +105,10 @@ void CliTest::setSavesWhatTheWindowSaves()
         down ? form.SpinButton1DownClick() : form.SpinButton1UpClick();
     }
     for (const auto& [button, number] : buttons)
-        form.findChild<QComboBox*>(QStringLiteral("ComboBox%1%2").arg(form.Wybrany_Modul).arg(button))->setCurrentIndex(number);
+        form.findChild<QComboBox*>(QStringLiteral("ComboBox%1%2").arg(form.document.Wybrany_Modul).arg(button))->setCurrentIndex(number);
     if (!description.isNull())
         form.findChild<QLineEdit*>("Edit_Krotki_opis")->setText(description);
-    form.Nazwa_Pliku = fixture.folder() + QStringLiteral("/window.kesto");
+    form.document.Nazwa_Pliku = fixture.folder() + QStringLiteral("/window.kesto");
     QVERIFY(form.Zapis_danych_podstawowych_do_pliku());
 
     // velinor set, on a new file or a copy of the golden one.
@@ -129,7 +129,7 @@ void CliTest::setSavesWhatTheWindowSaves()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("Saved edited.kesto.\n"));
-    QCOMPARE(contentOf(folder_.filePath("edited.kesto")).toHex(), contentOf(form.Nazwa_Pliku).toHex());
+    QCOMPARE(contentOf(folder_.filePath("edited.kesto")).toHex(), contentOf(form.document.Nazwa_Pliku).toHex());
     QFile::remove(folder_.filePath("edited.kesto"));
 }
 

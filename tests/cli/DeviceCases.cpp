@@ -170,7 +170,7 @@ void CliTest::readSavesWhatTheWindowSavesAfterARead()
         form.D1_Vantor_Odczytaj_ustawienia();
         QCOMPARE(boxes.texts(), QStringList());
     }
-    form.Nazwa_Pliku = fixture.folder() + QStringLiteral("/window.kesto");
+    form.document.Nazwa_Pliku = fixture.folder() + QStringLiteral("/window.kesto");
     QVERIFY(form.Zapis_danych_podstawowych_do_pliku());
 
     const VelinorRun run = runVelinor(folder_.path(), {"read", "-o", "read.kesto", "--description", description}, "C",
@@ -178,7 +178,7 @@ void CliTest::readSavesWhatTheWindowSavesAfterARead()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.endsWith(QStringLiteral("Saved read.kesto.\n")));
-    QCOMPARE(contentOf(folder_.filePath("read.kesto")), contentOf(form.Nazwa_Pliku));
+    QCOMPARE(contentOf(folder_.filePath("read.kesto")), contentOf(form.document.Nazwa_Pliku));
 }
 
 void CliTest::writeSendsWhatTheWindowSends_data()

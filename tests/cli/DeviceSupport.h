@@ -44,7 +44,7 @@ inline const QList<std::pair<const char*, int>> kSimulatedKinds = {
 // The window, freshly started, on the simulated module of this code, after one poll of the cable.
 inline void connectWindowToModule(velinor::TForm_Main& form, int code)
 {
-    pauseOnSimulatorClock(form.link);
+    pauseOnSimulatorClock(form.connection.link);
     resetSimulatorOnVirtualClock();
     kesto_sim_set_identity(code);
     form.Timer_USBTimer();
@@ -55,7 +55,7 @@ inline void connectWindowToModule(velinor::TForm_Main& form, int code)
 inline bool openOnModule(velinor::TForm_Main& form, const QString& path, int code)
 {
     connectWindowToModule(form, code);
-    form.Nazwa_Pliku = path;
+    form.document.Nazwa_Pliku = path;
     if (!form.Odczyt_danych_podstawowych_z_pliku())
         return false;
     if (const std::optional<velinor::ModuleKind> kind = velinor::findModuleKind(code))

@@ -57,7 +57,7 @@ void CliTest::fileWithoutSettingsGetsOneVerdict()
 
     MainWindowFixture fixture;
     TForm_Main& form = fixture.form();
-    form.Nazwa_Pliku = path;
+    form.document.Nazwa_Pliku = path;
     MessageBoxLog boxes;
     QVERIFY(!form.Odczyt_danych_podstawowych_z_pliku());
     const QString windowVerdict = otherDevice ? kOtherDevice : kNotSettingsFile.arg(QDir::toNativeSeparators(path));

@@ -86,9 +86,9 @@ void CliTest::windowOpensAndSavesVelinorsJsonAndCsv()
 
     MainWindowFixture fixture;
     TForm_Main& form = fixture.form();
-    form.Nazwa_Pliku = folder_.filePath(opened);
+    form.document.Nazwa_Pliku = folder_.filePath(opened);
     QVERIFY(form.Odczyt_danych_podstawowych_z_pliku());
-    form.Nazwa_Pliku = folder_.filePath(saved);
+    form.document.Nazwa_Pliku = folder_.filePath(saved);
     QVERIFY(form.Zapis_danych_podstawowych_do_pliku());
     QCOMPARE(contentOf(folder_.filePath(saved)), contentOf(folder_.filePath(expected)));
 }

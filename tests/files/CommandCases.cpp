@@ -90,7 +90,7 @@ void FilesTest::newSettings()
     TForm_Main& form = fixture.form();
     setEditor(form, kEdited, 6, QStringLiteral("kept"));
     saveAs(form, inFolder(fixture, QStringLiteral("current.velinor")));
-    form.Dane_Podstawowe[50] = 0x42;
+    form.document.Dane_Podstawowe[50] = 0x42;
     const EditorState before = stateOf(form);
 
     MessageBoxAnswer answer(yes ? QMessageBox::Yes : QMessageBox::No);
@@ -160,7 +160,7 @@ void FilesTest::saveWithoutFileRunsSaveAs()
     QCOMPARE(answer.nameFilter, QStringLiteral("Module Velinor (*.velinor *.kesto)"));
     QCOMPARE(answer.directory, QDir(fixture.folder()).absolutePath());
     QCOMPARE(contentOf(path).size(), kSettingsFileSize);
-    QCOMPARE(form.Nazwa_Pliku, path);
+    QCOMPARE(form.document.Nazwa_Pliku, path);
     QCOMPARE(form.windowTitle(), Tytul_programu + QStringLiteral("  ::  first.velinor"));
 
     // The open dialog lists only existing files of the same kind, from the same folder.
@@ -250,7 +250,7 @@ void FilesTest::savedFileGetsTheSuffixTheOpenDialogLists()
 
     saveAs(form, inFolder(fixture, QStringLiteral("typed")));
 
-    QCOMPARE(form.Nazwa_Pliku, inFolder(fixture, savedAs));
+    QCOMPARE(form.document.Nazwa_Pliku, inFolder(fixture, savedAs));
     QCOMPARE(contentOf(inFolder(fixture, savedAs)).size(), kSettingsFileSize);
     const QString listed = usedFileDialog(form, QStringLiteral("OpenDialog"))->nameFilters().value(0);
     QVERIFY2(listed.contains(QStringLiteral("*.") + QFileInfo(savedAs).suffix()), qPrintable(listed));
@@ -317,7 +317,7 @@ void FilesTest::failedWriteKeepsTheOldFile()
     QCOMPARE(contentOf(old), oldContent);
     QCOMPARE(QDir(folder.filePath(QStringLiteral("site"))).entryList(QDir::Files), QStringList{QStringLiteral("old.velinor")});
     // The current file stays the one last written: the caption, a later save and the sheet name it.
-    QCOMPARE(form.Nazwa_Pliku, old);
+    QCOMPARE(form.document.Nazwa_Pliku, old);
     QCOMPARE(form.windowTitle(), before.caption);
     EditorState after = stateOf(form);
     after.block = before.block;
@@ -369,7 +369,7 @@ void FilesTest::saveAsOverAnExistingFileAsksFirst()
     }
     QCOMPARE(contentOf(target).size(), kSettingsFileSize);
     QCOMPARE(contentOf(target).at(59), char(6));
-    QCOMPARE(form.Nazwa_Pliku, target);
+    QCOMPARE(form.document.Nazwa_Pliku, target);
     QCOMPARE(form.windowTitle(), Tytul_programu + QStringLiteral("  ::  other.velinor"));
 }
 
@@ -400,7 +400,7 @@ void FilesTest::openDialogListsSettingsFilesInEveryLanguage()
     trigger(form, "Action_Plik_Otworz_ustawienia");
     QVERIFY(look.seen);
     QVERIFY2(QDir::match(patterns, QStringLiteral("site.kesto")), qPrintable(patterns.join(QLatin1Char(' '))));
-    QVERIFY2(QDir::match(patterns, QFileInfo(form.Nazwa_Pliku).fileName()), qPrintable(form.Nazwa_Pliku));
+    QVERIFY2(QDir::match(patterns, QFileInfo(form.document.Nazwa_Pliku).fileName()), qPrintable(form.document.Nazwa_Pliku));
 }
 
 void FilesTest::typedNameOpensTheFileItMeans_data()
@@ -431,7 +431,7 @@ void FilesTest::typedNameOpensTheFileItMeans()
     trigger(form, "Action_Plik_Otworz_ustawienia");
 
     QVERIFY(answer.seen);
-    QCOMPARE(form.Nazwa_Pliku, inFolder(fixture, opened));
+    QCOMPARE(form.document.Nazwa_Pliku, inFolder(fixture, opened));
     QCOMPARE(descriptionBox(form)->text(), opened);
 }
 
@@ -466,6 +466,6 @@ void FilesTest::typedNameWinsOverTheListSelection()
 
     QVERIFY(answer.seen);
     QVERIFY(listHadTheFocus);
-    QCOMPARE(form.Nazwa_Pliku, typed);
+    QCOMPARE(form.document.Nazwa_Pliku, typed);
     QCOMPARE(descriptionBox(form)->text(), QStringLiteral("typed.velinor"));
 }

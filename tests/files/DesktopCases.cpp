@@ -104,7 +104,7 @@ void FilesTest::fileGivenAtStartOpensAfterTheSplash()
                                            : makeFile(fixture, QStringLiteral("given.kesto"), content);
 
     form.openFileAfterSplash(path);
-    QCOMPARE(form.Nazwa_Pliku, QString()); // nothing under the splash
+    QCOMPARE(form.document.Nazwa_Pliku, QString()); // nothing under the splash
     MessageBoxLog boxes;
     endSplash(form);
 
@@ -113,7 +113,7 @@ void FilesTest::fileGivenAtStartOpensAfterTheSplash()
         QCOMPARE(boxes.texts().first(), form.texts().text(121));
     else if (!message.isEmpty())
         QVERIFY2(boxes.texts().first().contains(QStringLiteral("gone.kesto")), qPrintable(boxes.texts().first()));
-    QCOMPARE(form.Nazwa_Pliku, accepted ? path : QString());
+    QCOMPARE(form.document.Nazwa_Pliku, accepted ? path : QString());
     QCOMPARE(form.windowTitle(), accepted ? captionFor(QStringLiteral("given.kesto")) : Tytul_programu);
     QCOMPARE(descriptionBox(form)->text(), accepted ? QStringLiteral("klatka A") : QString());
     QCOMPARE(recentMenu(form), accepted ? QStringList{QDir::toNativeSeparators(path)} : QStringList());
@@ -133,7 +133,7 @@ void FilesTest::recentFilesLastAcrossStarts()
     QCOMPARE(recentMenu(fixture.form()), (QStringList{QDir::toNativeSeparators(saved), QDir::toNativeSeparators(first)}));
     // The newest opens from the menu, and the open dialog starts in its folder.
     fixture.form().findChild<QAction*>(QStringLiteral("RecentFile2"))->trigger();
-    QCOMPARE(fixture.form().Nazwa_Pliku, first);
+    QCOMPARE(fixture.form().document.Nazwa_Pliku, first);
     FileDialogAnswer cancelled;
     trigger(fixture.form(), QStringLiteral("Action_Plik_Otworz_ustawienia"));
     QVERIFY(cancelled.seen);
@@ -179,7 +179,7 @@ void FilesTest::vanishedRecentFileIsTakenOffWithAMessage()
     QVERIFY(warning.seen);
     QCOMPARE(warning.text, ownText(OwnText::kRecentFileGone, form.texts().Nr_Jezyka).arg(QDir::toNativeSeparators(gone)));
     QCOMPARE(recentMenu(form), QStringList{QDir::toNativeSeparators(kept)});
-    QCOMPARE(form.Nazwa_Pliku, gone); // the file on screen stays the current one
+    QCOMPARE(form.document.Nazwa_Pliku, gone); // the file on screen stays the current one
     fixture.restart();
     QCOMPARE(recentMenu(fixture.form()), QStringList{QDir::toNativeSeparators(kept)});
 }
@@ -269,7 +269,7 @@ void FilesTest::droppedFileOpens()
     QApplication::sendEvent(&form, &drop);
     QTest::qWait(20);
 
-    QCOMPARE(form.Nazwa_Pliku, opened ? urls.first().toLocalFile() : QString());
+    QCOMPARE(form.document.Nazwa_Pliku, opened ? urls.first().toLocalFile() : QString());
     if (locked)
         form.D1_Blokada(false, false);
 }
@@ -324,7 +324,7 @@ void FilesTest::refusedSaveKeepsTheStar()
     TForm_Main& form = fixture.form();
     descriptionBox(form)->setText(QStringLiteral("unsaved"));
     QCOMPARE(form.windowTitle(), Tytul_programu + QLatin1Char('*'));
-    form.Nazwa_Pliku = QDir(fixture.folder()).filePath(QStringLiteral("no/such/folder/x.kesto"));
+    form.document.Nazwa_Pliku = QDir(fixture.folder()).filePath(QStringLiteral("no/such/folder/x.kesto"));
     MessageBoxLog boxes(QMessageBox::Yes);
     trigger(form, QStringLiteral("Action_Plik_Zapisz_ustawienia"));
     QCOMPARE(boxes.boxes.size(), 2); // the overwrite question, then the system's refusal

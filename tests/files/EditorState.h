@@ -43,9 +43,9 @@ inline EditorState stateOf(velinor::TForm_Main& form)
             state.activePanel = panel;
     }
     state.description = descriptionBox(form)->text();
-    state.block = form.Dane_Podstawowe;
+    state.block = form.document.Dane_Podstawowe;
     state.caption = form.windowTitle();
-    state.fileName = form.Nazwa_Pliku;
+    state.fileName = form.document.Nazwa_Pliku;
     state.moduleStatus = form.findChild<QLabel*>(QStringLiteral("Label2_statusbar1"))->text();
     return state;
 }

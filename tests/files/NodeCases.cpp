@@ -135,7 +135,7 @@ void FilesTest::saveOntoANodeIsRefused()
                                                      " so nothing was saved there. Choose another file name."));
     QVERIFY(node.unchanged());
     // The settings stay unsaved, in the file they were opened from.
-    QCOMPARE(form.Nazwa_Pliku, opened);
+    QCOMPARE(form.document.Nazwa_Pliku, opened);
     QCOMPARE(form.windowTitle(), caption);
     QCOMPARE(descriptionBox(form)->text(), QStringLiteral("edited"));
 #endif

@@ -77,11 +77,11 @@ void FilesTest::goldenFileByteForByte()
     MainWindowFixture fixture;
     TForm_Main& form = fixture.form();
     for (int byte = 3; byte <= 9; ++byte)
-        form.Dane_Podstawowe[byte] = std::uint8_t(0x30 + byte);
+        form.document.Dane_Podstawowe[byte] = std::uint8_t(0x30 + byte);
     for (int byte = 17; byte <= 19; ++byte)
-        form.Dane_Podstawowe[byte] = std::uint8_t(0x30 + byte);
+        form.document.Dane_Podstawowe[byte] = std::uint8_t(0x30 + byte);
     for (int byte = 41; byte < kBlockSize; ++byte)
-        form.Dane_Podstawowe[byte] = std::uint8_t(0x80 + byte - 41);
+        form.document.Dane_Podstawowe[byte] = std::uint8_t(0x80 + byte - 41);
     setEditor(form, kEdited, 9, QStringLiteral("Zażółć gęślą jaźń"));
 
     const QString path = QDir(fixture.folder()).filePath(QStringLiteral("golden.velinor"));
@@ -91,7 +91,7 @@ void FilesTest::goldenFileByteForByte()
     QCOMPARE(written.size(), kGolden.size());
     for (int offset = 0; offset < kGolden.size(); ++offset)
         QVERIFY2(written[offset] == kGolden[offset], qPrintable(QStringLiteral("offset %1").arg(offset)));
-    QCOMPARE(form.Nazwa_Pliku, path);
+    QCOMPARE(form.document.Nazwa_Pliku, path);
     QCOMPARE(form.windowTitle(), captionFor(QStringLiteral("golden.velinor")));
 }
 
@@ -130,7 +130,7 @@ void FilesTest::saveChangeAndReopenRestoresEverything()
     EditorState reopened = stateOf(form);
     QCOMPARE(reopened.panels, saved.panels);
     QCOMPARE(reopened.activePanel, activePanel);
-    QCOMPARE(form.Wybrany_Modul, activePanel);
+    QCOMPARE(form.document.Wybrany_Modul, activePanel);
     QCOMPARE(reopened.description, QStringLiteral("Klatka B, piętro 2"));
     QCOMPARE(reopened.caption, captionFor(QStringLiteral("block b.velinor")));
     QCOMPARE(reopened.fileName, path);
@@ -179,7 +179,7 @@ void FilesTest::refusedFileChangesNothing()
     QCOMPARE(warning.icon, QMessageBox::Warning);
     QCOMPARE(warning.title, Tytul_programu);
     QVERIFY(stateOf(form) == before);
-    QCOMPARE(form.Nazwa_Pliku, accepted);
+    QCOMPARE(form.document.Nazwa_Pliku, accepted);
     QCOMPARE(form.windowTitle(), captionFor(QStringLiteral("accepted.velinor")));
 
     // A later save offers to overwrite the file on screen, never the refused one.
@@ -212,7 +212,7 @@ void FilesTest::fileEndingEarlyAsksFirst()
     QFETCH(int, blockBytesFromFile);
     MainWindowFixture fixture;
     TForm_Main& form = fixture.form();
-    form.Dane_Podstawowe.fill(0x5A);
+    form.document.Dane_Podstawowe.fill(0x5A);
     const EditorState before = stateOf(form);
     const QString path = QDir(fixture.folder()).filePath(QStringLiteral("short.velinor"));
     QVERIFY(writeFile(path, kGolden.left(length)));
@@ -235,7 +235,7 @@ void FilesTest::fileEndingEarlyAsksFirst()
     QCOMPARE(descriptionBox(form)->text(), description);
     for (int byte = 0; byte < kBlockSize; ++byte) {
         const std::uint8_t expected = byte < blockBytesFromFile ? std::uint8_t(kGolden[59 + byte]) : 0;
-        QVERIFY2(form.Dane_Podstawowe[byte] == expected, qPrintable(QStringLiteral("block byte %1").arg(byte)));
+        QVERIFY2(form.document.Dane_Podstawowe[byte] == expected, qPrintable(QStringLiteral("block byte %1").arg(byte)));
     }
     QCOMPARE(form.windowTitle(), captionFor(QStringLiteral("short.velinor")));
 }
@@ -261,7 +261,7 @@ void FilesTest::wholeOrLongerFileOpensWithoutAQuestion()
     QVERIFY(!unexpected.seen);
     QCOMPARE(descriptionBox(form)->text(), QStringLiteral("Zażółć gęślą jaźń"));
     for (int byte = 0; byte < kBlockSize; ++byte)
-        QCOMPARE(form.Dane_Podstawowe[byte], std::uint8_t(kGolden[59 + byte]));
+        QCOMPARE(form.document.Dane_Podstawowe[byte], std::uint8_t(kGolden[59 + byte]));
 }
 
 void FilesTest::moduleDescribedAfterReading_data()
@@ -298,9 +298,9 @@ void FilesTest::moduleDescribedAfterReading()
         QCOMPARE(warning.icon, QMessageBox::Warning);
     }
     QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label2_statusbar1"))->text(), status);
-    QCOMPARE(form.Typ_Podpietego_Modulu, code);
+    QCOMPARE(form.module.Typ_Podpietego_Modulu, code);
     QCOMPARE(stateOf(form).activePanel, activePanel);
-    QCOMPARE(form.Wybrany_Modul, activePanel);
+    QCOMPARE(form.document.Wybrany_Modul, activePanel);
 }
 
 void FilesTest::fileThatCannotBeOpenedChangesNothing()

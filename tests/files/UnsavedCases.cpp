@@ -155,7 +155,7 @@ void FilesTest::unsavedEditsAreAskedAbout()
     } else if (command == QLatin1String("new")) {
         QCOMPARE(form.windowTitle(), Tytul_programu);
     } else {
-        QCOMPARE(form.Nazwa_Pliku, other);
+        QCOMPARE(form.document.Nazwa_Pliku, other);
         QCOMPARE(descriptionBox(form)->text(), QStringLiteral("other"));
     }
 }

@@ -375,8 +375,8 @@ private slots:
         MainWindowFixture window;
         TForm_Main& form = window.form();
         form.Timer_USBTimer();
-        QCOMPARE(form.Kabel_Podlaczony, quint8(1));
-        form.Kabel_Podlaczony = cableSeen ? 1 : 0;
+        QCOMPARE(form.connection.Kabel_Podlaczony, quint8(1));
+        form.connection.Kabel_Podlaczony = cableSeen ? 1 : 0;
         playModule(cable);
         kesto_sim_clear_trace();
         MessageBoxLog boxes;
@@ -421,7 +421,7 @@ private slots:
             kesto_sim_set_cable(poll.cable);
             form.Timer_USBTimer();
             QCOMPARE(lamp->color(), poll.lamp);
-            QCOMPARE(form.Kabel_Podlaczony, quint8(poll.flag));
+            QCOMPARE(form.connection.Kabel_Podlaczony, quint8(poll.flag));
             QCOMPARE(connection->text(), poll.text);
             // Only a missing cable clears the module's description.
             QCOMPARE(module->text(), poll.flag ? QStringLiteral("Connected module version Nona") : QString());
@@ -439,7 +439,7 @@ private slots:
         QVERIFY(window.form().usbTimer()->isActive());
         QCOMPARE(window.form().usbTimer()->interval(), 100);
         QCOMPARE(simulatorCalls(), QStringList({"FT_OpenEx", "FT_SetBaudRate", "FT_SetTimeouts", "FT_Close"}));
-        QCOMPARE(window.form().Kabel_Podlaczony, quint8(1));
+        QCOMPARE(window.form().connection.Kabel_Podlaczony, quint8(1));
     }
 
     // Without a usable driver the program starts, says so over its window once the splash has
@@ -471,7 +471,7 @@ private slots:
         MessageBoxLog boxes(QMessageBox::Yes); // Yes to the question when closing
         MainWindowFixture window({}, library);
         TForm_Main& form = window.form();
-        QVERIFY(form.link.Tryb_bez_komunikacji());
+        QVERIFY(form.connection.link.Tryb_bez_komunikacji());
         QCOMPARE(boxes.texts(), QStringList()); // not before the window is there
         auto* connection = form.findChild<QLabel*>(QStringLiteral("Label_statusbar1"));
         QCOMPARE(connection->text(), statusLine);
@@ -488,7 +488,7 @@ private slots:
         QCOMPARE(boxes.texts().size(), messages.size() + 1);
         QCOMPARE(connection->text(), statusLine);
         QCOMPARE(form.findChild<StatusLamp*>(QStringLiteral("StatusBar"))->color(), StatusLamp::kIdle);
-        QCOMPARE(form.Kabel_Podlaczony, quint8(0));
+        QCOMPARE(form.connection.Kabel_Podlaczony, quint8(0));
 
         QVERIFY(form.close());
         QCOMPARE(simulatorCalls(), QStringList());
@@ -550,10 +550,10 @@ private slots:
     {
         MainWindowFixture window;
         TForm_Main& form = window.form();
-        QCOMPARE(form.link.Otworz_USB(), d2xx::FT_OK);
+        QCOMPARE(form.connection.link.Otworz_USB(), d2xx::FT_OK);
         MessageBoxLog closing(QMessageBox::Yes);
         QVERIFY(form.close());
-        QVERIFY(!form.link.isOpen());
+        QVERIFY(!form.connection.link.isOpen());
         QCOMPARE(kesto_sim_open_handles(), 0);
     }
 };

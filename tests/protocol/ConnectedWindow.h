@@ -14,7 +14,7 @@ class ConnectedWindow {
 public:
     ConnectedWindow()
     {
-        pauseOnSimulatorClock(form().link);
+        pauseOnSimulatorClock(form().connection.link);
         form().Timer_USBTimer();
         kesto_sim_clear_trace();
     }
@@ -38,7 +38,7 @@ public:
     bool endedCleanly()
     {
         return !form().Blokada_Wlaczona && form().usbTimer()->isActive() && !QApplication::overrideCursor()
-               && !form().link.isOpen() && kesto_sim_open_handles() == 0;
+               && !form().connection.link.isOpen() && kesto_sim_open_handles() == 0;
     }
 
 private:

@@ -64,8 +64,8 @@ void ProtocolTest::readFillsThePanelOfTheModule()
     window.form().findChild<QPushButton*>(QStringLiteral("Button_Odczytaj_Dane_Podstawowe"))->click();
 
     QCOMPARE(boxes.texts(), QStringList());
-    QCOMPARE(window.form().Wybrany_Modul, panel);
-    QCOMPARE(window.form().Typ_Podpietego_Modulu, code);
+    QCOMPARE(window.form().document.Wybrany_Modul, panel);
+    QCOMPARE(window.form().module.Typ_Podpietego_Modulu, code);
     QVERIFY(window.form().findChild<QRadioButton*>(panelNames(panel).radioButton)->isChecked());
     for (int button = 1; button <= panel; ++button)
         QCOMPARE(window.form().callNumbers.callNumber(panel, button), 100 + button);
@@ -228,7 +228,7 @@ void ProtocolTest::writeToAnotherKindThanThePanelAsksFirst()
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Question);
     QCOMPARE(simulatorBlock(), written.isEmpty() ? moduleBefore : written);
     QCOMPARE(simulatorWritten().contains(QByteArray::fromHex("0C000D")), !written.isEmpty());
-    QCOMPARE(form.Wybrany_Modul, panelAfter);
+    QCOMPARE(form.document.Wybrany_Modul, panelAfter);
     QVERIFY(form.findChild<QRadioButton*>(panelNames(panelAfter).radioButton)->isChecked());
     QVERIFY(window.endedCleanly());
 }
@@ -286,7 +286,7 @@ void ProtocolTest::moduleFromAFileIsNotShownAsConnected()
     QVERIFY(answer.seen);
     QCOMPARE(boxes.texts(), QStringList{saveChangesQuestion(path, form.texts().Nr_Jezyka)});
     QCOMPARE(window.statusLine(), QStringLiteral("Settings file for: Hexa"));
-    QCOMPARE(form.Wybrany_Modul, 6);
+    QCOMPARE(form.document.Wybrany_Modul, 6);
 }
 
 void ProtocolTest::commandsWithoutCableAnswerNoCable_data()
@@ -311,7 +311,7 @@ void ProtocolTest::commandsWithoutCableAnswerNoCable()
     MainWindowFixture window({}, noCommunication ? QStringLiteral("/nonexistent/libftd2xx.so") : simulatorLibrary());
     TForm_Main& form = window.form();
     form.Timer_USBTimer();
-    QCOMPARE(form.Kabel_Podlaczony, quint8(0));
+    QCOMPARE(form.connection.Kabel_Podlaczony, quint8(0));
     kesto_sim_set_cable(KESTO_SIM_CABLE_PRESENT); // plugged in after the poll: too late
     kesto_sim_clear_trace();
     boxes.boxes.clear();
@@ -388,7 +388,7 @@ void ProtocolTest::monitorStandsStillWhileLocked()
     QCOMPARE(boxes.texts(), QStringList{window.text(144) + kBreak});
     QVERIFY(!timerRanDuringCommand);
     QCOMPARE(lamp->color(), StatusLamp::kCablePresent);
-    QCOMPARE(form.Kabel_Podlaczony, quint8(1));
+    QCOMPARE(form.connection.Kabel_Podlaczony, quint8(1));
 
     QVERIFY(form.usbTimer()->isActive());
     QTRY_COMPARE(lamp->color(), StatusLamp::kCableAbsent);

@@ -83,7 +83,7 @@ QList<QPair<int, QWidget*>> panelControls(TForm_Main& form)
 // The editor shows this panel as the active one and only this one.
 void verifyActivePanel(TForm_Main& form, int active)
 {
-    QCOMPARE(form.Wybrany_Modul, active);
+    QCOMPARE(form.document.Wybrany_Modul, active);
     for (const auto& [panel, control] : panelControls(form)) {
         QVERIFY(control);
         QVERIFY2(control->isEnabled() == (panel == active), qPrintable(control->objectName()));
@@ -122,8 +122,8 @@ private slots:
         for (int panel : kPanels)
             QCOMPARE(shown(form, panel), defaultsOf(panel));
         verifyActivePanel(form, 10);
-        QCOMPARE(form.Dane_Podstawowe, BasicDataBlock{});
-        QCOMPARE(form.Typ_Podpietego_Modulu, 0);
+        QCOMPARE(form.document.Dane_Podstawowe, BasicDataBlock{});
+        QCOMPARE(form.module.Typ_Podpietego_Modulu, 0);
     }
 
     void choosingAModuleSwitchesPanelsAndKeepsValues_data()
@@ -427,7 +427,7 @@ private slots:
             if (other != panel)
                 QCOMPARE(shown(form, other), defaultsOf(other));
         }
-        QCOMPARE(form.Dane_Podstawowe, BasicDataBlock{});
+        QCOMPARE(form.document.Dane_Podstawowe, BasicDataBlock{});
     }
 
     void pageChangeIsRefusedWhileLocked()

@@ -1,9 +1,11 @@
 // The open and save dialogs of the settings files, made at their first use: making a file
 // dialog reads the system's file types and lists its folder, which start-up need not wait for.
-#include "main/window/FormMain.h"
+#include "files/window/FileCommandsView.h"
 
 #include "files/FileDialogChoices.h"
 #include "files/window/SettingsFileDialog.h"
+#include "lang/TextSlots.h"
+#include "main/window/MainFrame.h"
 
 namespace velinor {
 
@@ -19,15 +21,15 @@ SettingsFileDialog* fileDialog(const char* name, QFileDialog::AcceptMode mode, Q
 
 } // namespace
 
-QString TForm_Main::fileDialogFolder() const
+QString FileCommandsView::fileDialogFolder() const
 {
-    return recentFiles.startFolder(dialogStartFolder(programFolders.programDir, programFolders.documentsDir));
+    return recentFiles_.startFolder(dialogStartFolder(folders_.programDir, folders_.documentsDir));
 }
 
-SettingsFileDialog* TForm_Main::openDialog()
+SettingsFileDialog* FileCommandsView::openDialog()
 {
     if (!OpenDialog) {
-        OpenDialog = fileDialog("OpenDialog", QFileDialog::AcceptOpen, this);
+        OpenDialog = fileDialog("OpenDialog", QFileDialog::AcceptOpen, frame_.frameWindow());
         OpenDialog->setFileMode(QFileDialog::ExistingFile);
         captionFileDialogs();
         OpenDialog->setDirectory(fileDialogFolder());
@@ -35,15 +37,28 @@ SettingsFileDialog* TForm_Main::openDialog()
     return OpenDialog;
 }
 
-SettingsFileDialog* TForm_Main::saveDialog()
+SettingsFileDialog* FileCommandsView::saveDialog()
 {
     if (!SaveDialog) {
-        SaveDialog = fileDialog("SaveDialog", QFileDialog::AcceptSave, this);
+        SaveDialog = fileDialog("SaveDialog", QFileDialog::AcceptSave, frame_.frameWindow());
         SaveDialog->setOption(QFileDialog::DontConfirmOverwrite); // the window asks, in the program's language
         captionFileDialogs();
         SaveDialog->setDirectory(fileDialogFolder());
     }
     return SaveDialog;
+}
+
+void FileCommandsView::captionFileDialogs()
+{
+    const TextTable& Teksty = frame_.texts();
+    if (OpenDialog) {
+        OpenDialog->setWindowTitle(Teksty.text(TextSlot::kOpenDialogTitle));
+        OpenDialog->listSettingsFiles(Teksty.text(TextSlot::kSettingsFileFilter));
+    }
+    if (SaveDialog) {
+        SaveDialog->setWindowTitle(Teksty.text(TextSlot::kSaveDialogTitle));
+        SaveDialog->listSettingsFiles(Teksty.text(TextSlot::kSettingsFileFilter));
+    }
 }
 
 } // namespace velinor

@@ -1,9 +1,10 @@
 // File > Recent files: the settings files opened or saved last, newest first.
-#include "main/window/FormMain.h"
+#include "files/window/FileCommandsView.h"
 
 #include "files/window/SettingsFileDialog.h"
-#include "lang/window/MessageBoxFlags.h"
 #include "lang/OwnTexts.h"
+#include "lang/window/MessageBoxFlags.h"
+#include "main/window/MainFrame.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,18 +27,18 @@ void reportListNotKept(const std::optional<QString>& reason)
 
 } // namespace
 
-void TForm_Main::createRecentFilesMenu()
+void FileCommandsView::loadRecentFiles()
 {
-    RecentFilesMenu = new QMenu(Plik);
-    RecentFilesMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
-    Plik->addMenu(RecentFilesMenu);
+    recentFiles_.load();
+    fillRecentFilesMenu();
 }
 
-void TForm_Main::fillRecentFilesMenu()
+void FileCommandsView::fillRecentFilesMenu()
 {
+    auto* RecentFilesMenu = frame_.control<QMenu>(QStringLiteral("RecentFilesMenu"));
     RecentFilesMenu->clear();
     int number = 0;
-    for (const QString& path : recentFiles.files()) {
+    for (const QString& path : recentFiles_.files()) {
         // "&1 /path/name.kesto": the number is the item's key; an "&" of the path stays an "&".
         const QString shown = QDir::toNativeSeparators(path).replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* item = RecentFilesMenu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(shown));
@@ -47,21 +48,22 @@ void TForm_Main::fillRecentFilesMenu()
     RecentFilesMenu->setEnabled(number > 0);
 }
 
-void TForm_Main::openRecentFile(const QString& path)
+void FileCommandsView::openRecentFile(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        reportListNotKept(recentFiles.remove(path));
+        reportListNotKept(recentFiles_.remove(path));
         fillRecentFilesMenu();
-        MessageBox(ownText(OwnText::kRecentFileGone, Teksty.Nr_Jezyka).arg(QDir::toNativeSeparators(path)), QString(),
-                   kButtonsOk | kIconWarning);
+        frame_.MessageBox(
+            ownText(OwnText::kRecentFileGone, frame_.texts().Nr_Jezyka).arg(QDir::toNativeSeparators(path)), QString(),
+            kButtonsOk | kIconWarning);
         return;
     }
     openSettingsFile(path);
 }
 
-void TForm_Main::keepRecentFile(const QString& path)
+void FileCommandsView::keepRecentFile(const QString& path)
 {
-    reportListNotKept(recentFiles.add(path));
+    reportListNotKept(recentFiles_.add(path));
     fillRecentFilesMenu();
     for (SettingsFileDialog* dialog : {OpenDialog, SaveDialog}) {
         if (dialog)

@@ -1,12 +1,13 @@
 #include "files/window/SettingsFileDrop.h"
 
-#include "main/window/FormMain.h"
-
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <QWidget>
+
+#include <utility>
 
 namespace velinor {
 
@@ -22,7 +23,8 @@ QString droppedFile(const QMimeData* data)
 
 } // namespace
 
-SettingsFileDrop::SettingsFileDrop(TForm_Main* window) : QObject(window), window_(window)
+SettingsFileDrop::SettingsFileDrop(QWidget* window, std::function<void(const QString& path)> open)
+    : QObject(window), window_(window), open_(std::move(open))
 {
     window->setAcceptDrops(true);
     window->installEventFilter(this);
@@ -50,7 +52,7 @@ bool SettingsFileDrop::eventFilter(QObject* watched, QEvent* event)
             return false;
         drop->acceptProposedAction();
         // After the drop has ended: the file's messages must not keep the other program's drag waiting.
-        QTimer::singleShot(0, window_, [window = window_, file] { window->openSettingsFile(file); });
+        QTimer::singleShot(0, window_, [open = open_, file] { open(file); });
         return true;
     }
     default:

@@ -2,21 +2,24 @@
 
 #include <QObject>
 
-namespace velinor {
+#include <functional>
 
-class TForm_Main;
+class QWidget;
+
+namespace velinor {
 
 // A settings file dropped on the main window opens as File > Open would open it. One local file
 // at a time, and only while the File menu can be used: never during a device command.
 class SettingsFileDrop : public QObject {
 public:
-    explicit SettingsFileDrop(TForm_Main* window);
+    SettingsFileDrop(QWidget* window, std::function<void(const QString& path)> open);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TForm_Main* window_;
+    QWidget* window_;
+    std::function<void(const QString& path)> open_;
 };
 
 } // namespace velinor

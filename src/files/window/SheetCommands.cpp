@@ -1,13 +1,15 @@
 // The installation sheet of the chosen panel: printed through the print dialog, or saved as a
 // PDF file in one step.
-#include "main/window/FormMain.h"
+#include "files/window/FileCommandsView.h"
 
 #include "files/InstallationSheet.h"
+#include "files/SettingsDocument.h"
 #include "files/SettingsFileStorage.h"
 #include "files/window/SettingsFileDialog.h"
 #include "files/window/SheetPainting.h"
 #include "lang/OwnTexts.h"
 #include "lang/window/MessageBoxFlags.h"
+#include "main/window/MainFrame.h"
 #include "settings/BlockTransfers.h"
 
 #include <QDir>
@@ -18,32 +20,34 @@
 
 namespace velinor {
 
-InstallationSheet TForm_Main::sheetNow() const
+InstallationSheet FileCommandsView::sheetNow() const
 {
-    BasicDataBlock block = Dane_Podstawowe;
-    refreshFileView(callNumbers, Wybrany_Modul, block);
-    const QString description = control<QLineEdit>(QStringLiteral("Edit_Krotki_opis"))->text();
-    return installationSheet({description, Wybrany_Modul, block, Nazwa_Pliku, QDate::currentDate()}, Teksty.Nr_Jezyka);
+    BasicDataBlock block = document_.Dane_Podstawowe;
+    refreshFileView(callNumbers_, document_.Wybrany_Modul, block);
+    const QString description = frame_.control<QLineEdit>(QStringLiteral("Edit_Krotki_opis"))->text();
+    return installationSheet({description, document_.Wybrany_Modul, block, document_.Nazwa_Pliku, QDate::currentDate()},
+                             frame_.texts().Nr_Jezyka);
 }
 
-void TForm_Main::PrintSheetActionExecute()
+void FileCommandsView::PrintSheetActionExecute()
 {
     // Made only now: the printer list and the system's printing library cost start-up time.
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(&printer, frame_.frameWindow());
     dialog.setObjectName(QStringLiteral("PrintSheetDialog"));
     dialog.setMinMax(1, 1);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!printInstallationSheet(printer, sheetNow()))
-        MessageBox(ownText(OwnText::kSheetNotPrinted, Teksty.Nr_Jezyka).arg(printer.printerName()), QString(),
-                   kButtonsOk | kIconError);
+        frame_.MessageBox(ownText(OwnText::kSheetNotPrinted, frame_.texts().Nr_Jezyka).arg(printer.printerName()),
+                          QString(), kButtonsOk | kIconError);
 }
 
-void TForm_Main::SheetPdfActionExecute()
+void FileCommandsView::SheetPdfActionExecute()
 {
+    const TextTable& Teksty = frame_.texts();
     const InstallationSheet sheet = sheetNow();
-    SettingsFileDialog dialog(this);
+    SettingsFileDialog dialog(frame_.frameWindow());
     dialog.setObjectName(QStringLiteral("SheetPdfDialog"));
     dialog.setWindowTitle(ownText(OwnText::kSheetPdf, Teksty.Nr_Jezyka).remove(QChar(0x2026)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -51,11 +55,11 @@ void TForm_Main::SheetPdfActionExecute()
     dialog.setNameFilter(ownText(OwnText::kSheetPdfFilter, Teksty.Nr_Jezyka));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     // Beside the settings file, under its name; the folder of the settings dialogs otherwise.
-    if (Nazwa_Pliku.isEmpty()) {
+    if (document_.Nazwa_Pliku.isEmpty()) {
         dialog.setDirectory(saveDialog()->directory());
         dialog.selectFile(sheet.title + QStringLiteral(".pdf"));
     } else {
-        const QFileInfo settingsFile(Nazwa_Pliku);
+        const QFileInfo settingsFile(document_.Nazwa_Pliku);
         dialog.setDirectory(settingsFile.absolutePath());
         dialog.selectFile(settingsFile.completeBaseName() + QStringLiteral(".pdf"));
     }
@@ -70,7 +74,7 @@ void TForm_Main::SheetPdfActionExecute()
     else
         failure = replaceWholeFile(chosen, content);
     if (failure)
-        MessageBox(fileFailureText(*failure, chosen, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconError);
+        frame_.MessageBox(fileFailureText(*failure, chosen, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconError);
 }
 
 } // namespace velinor

@@ -1,8 +1,10 @@
 // Binding the cable driver at start-up, the RTS buttons, and the driver's error messages.
-#include "main/window/FormMain.h"
+#include "link/window/ConnectionMonitorView.h"
 
-#include "link/FtErrorText.h"
 #include "lang/window/MessageBoxFlags.h"
+#include "link/CableConnection.h"
+#include "link/FtErrorText.h"
+#include "main/window/MainFrame.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -11,49 +13,49 @@ namespace velinor {
 
 // Without a driver the program works with files only; the boxes that say so come when the main
 // window is on screen (tellDriverMissing).
-void TForm_Main::Wczytaj_Sterownik()
+void ConnectionMonitorView::Wczytaj_Sterownik()
 {
-    const DriverLoad outcome = link.Wczytaj_Sterownik(driverLibrary);
-    const std::optional<CableDiagnosis> missing = diagnoseDriverLoad(driverLibrary, outcome);
+    const DriverLoad outcome = connection_.link.Wczytaj_Sterownik(driverLibrary_);
+    const std::optional<CableDiagnosis> missing = diagnoseDriverLoad(driverLibrary_, outcome);
     if (!missing)
         return;
-    Timer_USB->stop();
-    cableDiagnosis = *missing;
+    frame_.control<QTimer>(QStringLiteral("Timer_USB"))->stop();
+    connection_.cableDiagnosis = *missing;
     showCableDiagnosis();
 }
 
-void TForm_Main::Pokaz_Blad_FT(const QString& operation, d2xx::FT_STATUS status)
+void ConnectionMonitorView::Pokaz_Blad_FT(const QString& operation, d2xx::FT_STATUS status)
 {
     if (status != d2xx::FT_OK)
-        MessageBox(ftErrorText(operation, status), QString(), kButtonsOk | kIconError);
+        frame_.MessageBox(ftErrorText(operation, status), QString(), kButtonsOk | kIconError);
 }
 
-void TForm_Main::Ustaw_RTS()
+void ConnectionMonitorView::Ustaw_RTS()
 {
-    showRtsOutcome(link.Ustaw_RTS(Kabel_Podlaczony == 1));
+    showRtsOutcome(connection_.link.Ustaw_RTS(connection_.Kabel_Podlaczony == 1));
 }
 
-void TForm_Main::Kasuj_RTS()
+void ConnectionMonitorView::Kasuj_RTS()
 {
-    showRtsOutcome(link.Kasuj_RTS(Kabel_Podlaczony == 1));
+    showRtsOutcome(connection_.link.Kasuj_RTS(connection_.Kabel_Podlaczony == 1));
 }
 
-void TForm_Main::Button_wlaczRTSClick()
+void ConnectionMonitorView::Button_wlaczRTSClick()
 {
     Ustaw_RTS();
 }
 
-void TForm_Main::Button_wylaczRTSClick()
+void ConnectionMonitorView::Button_wylaczRTSClick()
 {
     Kasuj_RTS();
 }
 
-void TForm_Main::showRtsOutcome(const RtsOutcome& outcome)
+void ConnectionMonitorView::showRtsOutcome(const RtsOutcome& outcome)
 {
     if (outcome.lineDriven) {
-        auto* setButton = control<QPushButton>(QStringLiteral("Button_wlaczRTS"));
-        auto* clearButton = control<QPushButton>(QStringLiteral("Button_wylaczRTS"));
-        const bool set = link.rtsState() == RtsState::kSet;
+        auto* setButton = frame_.control<QPushButton>(QStringLiteral("Button_wlaczRTS"));
+        auto* clearButton = frame_.control<QPushButton>(QStringLiteral("Button_wylaczRTS"));
+        const bool set = connection_.link.rtsState() == RtsState::kSet;
         setButton->setText(set ? QStringLiteral("RTS ustawiony") : QStringLiteral("Ustaw RTS"));
         setButton->setEnabled(!set);
         clearButton->setText(set ? QStringLiteral("Kasuj RTS") : QStringLiteral("RTS skasowany"));

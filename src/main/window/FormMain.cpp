@@ -1,11 +1,17 @@
 #include "main/window/FormMain.h"
 
 #include "files/SettingsFileCodec.h"
-#include "lang/window/MessageBoxFlags.h"
+#include "files/window/FileCommandsView.h"
+#include "files/window/SettingsFileDrop.h"
+#include "info/window/InformationWindowsView.h"
 #include "lang/OwnTexts.h"
 #include "lang/TextSlots.h"
-#include "main/window/FormSplash.h"
+#include "lang/window/MessageBoxFlags.h"
+#include "link/window/ConnectionMonitorView.h"
 #include "main/SplashFade.h"
+#include "main/window/FormSplash.h"
+#include "protocol/window/DeviceCommandsView.h"
+#include "settings/window/ModuleEditorView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,18 +25,17 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <utility>
+
 namespace velinor {
 
 TForm_Main::TForm_Main(const ProgramFolders& folders, const QString& driverLibrary, QWidget* parent)
-    : QMainWindow(parent),
-      programFolders(folders),
-      driverLibrary(driverLibrary),
-      languageSetting(iniFilePath(folders.programDir, folders.userConfigDir)),
-      recentFiles(RecentFiles::storagePath(folders.userConfigDir))
+    : QMainWindow(parent), languageSetting(iniFilePath(folders.programDir, folders.userConfigDir))
 {
     createControls();
+    createViews(folders, driverLibrary);
     FormCreate();
-    watchEdits();
+    files->watchEdits();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         fitToScreen(screen->availableGeometry());
 }
@@ -38,6 +43,17 @@ TForm_Main::TForm_Main(const ProgramFolders& folders, const QString& driverLibra
 TForm_Main::~TForm_Main()
 {
     delete Form_Splash; // still there when the window goes before the fade
+}
+
+void TForm_Main::createViews(const ProgramFolders& folders, const QString& driverLibrary)
+{
+    editor = new ModuleEditorView(*this, document, callNumbers);
+    monitor = new ConnectionMonitorView(*this, connection, driverLibrary);
+    devices = new DeviceCommandsView(*this, document, module, connection, *editor, *monitor);
+    files = new FileCommandsView(*this, document, callNumbers, *editor, *devices, folders);
+    information = new InformationWindowsView(*this);
+    editor->watchPage();
+    new SettingsFileDrop(this, [this](const QString& path) { files->openSettingsFile(path); });
 }
 
 void TForm_Main::FormCreate()
@@ -54,12 +70,11 @@ void TForm_Main::FormCreate()
     Ustaw_WJ_na_komponentach();
     standardTexts.apply(Teksty.Nr_Jezyka);
     setWindowTitle(Tytul_programu);
-    Wersja_Pliku = kFormatVersion;
-    Kod_Urzadzenia = kDeviceCode;
+    document.Wersja_Pliku = kFormatVersion;
+    document.Kod_Urzadzenia = kDeviceCode;
     Wybor_Urzadzenia();
-    Nazwa_Pliku.clear();
-    recentFiles.load();
-    fillRecentFilesMenu();
+    document.Nazwa_Pliku.clear();
+    files->loadRecentFiles();
     Wczytaj_Sterownik();
 }
 
@@ -77,7 +92,7 @@ void TForm_Main::Timer_SplashTimer()
         Form_Splash = nullptr;
     }
     Timer_Splash->stop();
-    tellDriverMissing();
+    monitor->tellDriverMissing();
     // A device command begun under the splash keeps the monitor still; its unlock starts it.
     if (Blokada_Wlaczona)
         return;
@@ -86,7 +101,7 @@ void TForm_Main::Timer_SplashTimer()
     // A language that start-up could not save is told now, over the window, not under the
     // splash where the box would look like a frozen start.
     tellLanguageNotSaved();
-    openFileGivenAtStart();
+    files->openFileGivenAtStart();
 }
 
 void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
@@ -103,13 +118,19 @@ void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
     ToolBar->setEnabled(!Wlaczona);
     Plik->setEnabled(!Wlaczona);
     if (!Wlaczona && !Form_Splash)
-        openFileGivenAtStart(); // one named at start that a command begun under the splash held up
+        files->openFileGivenAtStart(); // one named at start that a command begun under the splash held up
 
     if (Klepsydra && !hourglassShown)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else if (!Klepsydra && hourglassShown)
         QApplication::restoreOverrideCursor();
     hourglassShown = Klepsydra;
+}
+
+void TForm_Main::commandEnded()
+{
+    if (std::exchange(closeAfterCommand, false))
+        close();
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event)
@@ -135,15 +156,15 @@ void TForm_Main::FormCloseQuery(bool& CanClose)
 {
     // Unsaved edits get the save question instead of the plain one.
     CanClose = isWindowModified()
-                   ? unsavedChangesSettled()
+                   ? files->unsavedChangesSettled()
                    : MessageBox(Teksty.text(TextSlot::kExitQuestion), QString(), kButtonsYesNo | kIconQuestion)
                          == kAnswerYes;
 }
 
 void TForm_Main::FormClose()
 {
-    if (!link.Tryb_bez_komunikacji())
-        link.Zamknij_USB();
+    if (!connection.link.Tryb_bez_komunikacji())
+        connection.link.Zamknij_USB();
 }
 
 } // namespace velinor

@@ -3,13 +3,13 @@
 
 #include "files/DescriptionProblemText.h"
 #include "files/window/DescriptionValidator.h"
-#include "files/window/SettingsFileDrop.h"
 #include "lang/window/WrappedTip.h"
 #include "link/window/StatusLamp.h"
 #include "main/window/ActionBinding.h"
 #include "main/window/ImageList.h"
 #include "main/window/Pictures.h"
 #include "settings/CallNumbers.h"
+#include "settings/window/ClickFilter.h"
 #include "settings/window/ModuleEditorPage.h"
 #include "settings/window/SpinButton.h"
 
@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
@@ -91,9 +92,7 @@ void TForm_Main::createControls()
     connectEditorPage();
 
     createBottomLine(client);
-    createCableCheck(control<QMenu>(QStringLiteral("Info1")));
     createTimers();
-    new SettingsFileDrop(this);
 }
 
 void TForm_Main::createMenuAndActions(const ImageList& images)
@@ -130,7 +129,8 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
     Plik->addAction(Action_Plik_Otworz_ustawienia);
     Plik->addAction(Action_Plik_Zapisz_ustawienia);
     Plik->addAction(Action_Plik_Zapisz_jako_ustawienia);
-    createRecentFilesMenu();
+    RecentFilesMenu = named(new QMenu(Plik), "RecentFilesMenu");
+    Plik->addMenu(RecentFilesMenu);
     Plik->addSeparator();
     Plik->addAction(printSheet);
     Plik->addAction(sheetPdf);
@@ -180,6 +180,10 @@ void TForm_Main::createMenuAndActions(const ImageList& images)
         connect(item, &QAction::triggered, this, handler);
         Info1->addAction(item);
     }
+    // The cable check, beside the USB cable's instructions; a click on the lamp opens it too.
+    QAction* cableCheck = action("CableCheckAction", Info1);
+    Info1->insertAction(control<QAction>(QStringLiteral("Dodatkowe1")), cableCheck);
+    connect(cableCheck, &QAction::triggered, this, &TForm_Main::CableCheckActionExecute);
     // The door panel's keypad reference opens only through its handler, and Shift+F1; F1 is
     // the program's own manual.
     control<QAction>(QStringLiteral("Dodatkowe1"))->setVisible(false);
@@ -278,15 +282,12 @@ void TForm_Main::createBottomLine(QWidget* client)
     status->setGeometry(4, top, 316, height);
     auto* lamp = new StatusLamp(client);
     lamp->setGeometry(322, top, 28, 12);
+    connect(lamp, &StatusLamp::clicked, this, &TForm_Main::CableCheckActionExecute);
     auto* module = named(new QLabel(client), "Label2_statusbar1");
     module->setGeometry(360, top, 645, height);
     auto* cancel = named(new QPushButton(client), "CancelCommandButton");
     cancel->setGeometry(kClientSize.width() - 90, top - 4, 86, height + 4);
     cancel->hide();
-    connect(cancel, &QPushButton::clicked, this, [this, cancel] {
-        cancelRequested = true;
-        cancel->setEnabled(false);
-    });
 }
 
 void TForm_Main::createTimers()
@@ -298,6 +299,25 @@ void TForm_Main::createTimers()
     Timer_USB = named(new QTimer(this), "Timer_USB");
     Timer_USB->setInterval(kPollIntervalMs);
     connect(Timer_USB, &QTimer::timeout, this, &TForm_Main::Timer_USBTimer);
+}
+
+void TForm_Main::connectEditorPage()
+{
+    using Handler = void (TForm_Main::*)();
+    const std::pair<int, Handler> panelClicks[] = {
+        {10, &TForm_Main::GroupBox_dekaDblClick},
+        {9, &TForm_Main::GroupBox_nonaDblClick},
+        {6, &TForm_Main::GroupBox_hexaDblClick},
+        {2, &TForm_Main::GroupBox_duoDblClick},
+    };
+    for (const auto& [panel, handler] : panelClicks) {
+        const PanelNames names = panelNames(panel);
+        connect(control<QRadioButton>(names.radioButton), &QRadioButton::clicked, this, &TForm_Main::RadioGroup1Click);
+        connect(new ClickFilter(control<QGroupBox>(names.groupBox)), &ClickFilter::clicked, this, handler);
+    }
+    auto* spin = control<SpinButton>(QStringLiteral("SpinButton1"));
+    connect(spin, &SpinButton::upClicked, this, &TForm_Main::SpinButton1UpClick);
+    connect(spin, &SpinButton::downClicked, this, &TForm_Main::SpinButton1DownClick);
 }
 
 QAction* TForm_Main::languageItem(int language) const

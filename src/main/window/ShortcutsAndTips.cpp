@@ -4,6 +4,7 @@
 
 #include "lang/OwnTexts.h"
 #include "lang/window/WrappedTip.h"
+#include "link/window/ConnectionMonitorView.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ void TForm_Main::showToolTips()
     description->setToolTip(Teksty.Nr_Jezyka == kRussian
                                  ? wrappedTip({descriptionTip, tip(OwnText::kDescriptionLetters)})
                                  : descriptionTip);
-    showCableDiagnosis(); // the lamp's and the status text's
+    monitor->showCableDiagnosis(); // the lamp's and the status text's
 }
 
 } // namespace velinor

@@ -1,7 +1,8 @@
 // The status line while a step of a device command runs off the window's thread.
-#include "main/window/FormMain.h"
+#include "protocol/window/DeviceCommandsView.h"
 
 #include "lang/OwnTexts.h"
+#include "main/window/MainFrame.h"
 #include "protocol/CommandProgressText.h"
 #include "protocol/window/OffGuiThread.h"
 
@@ -11,33 +12,34 @@
 namespace velinor {
 
 // The command tells its steps on the worker thread; the status line is set on the window's.
-void TForm_Main::showProgressOf(DeviceCommand& command)
+void DeviceCommandsView::showProgressOf(DeviceCommand& command)
 {
     command.setProgressReport([this](const CommandProgress& progress) {
         QMetaObject::invokeMethod(this, [this, progress] { showCommandProgress(progress); }, Qt::QueuedConnection);
     });
 }
 
-void TForm_Main::showCommandProgress(const CommandProgress& progress)
+void DeviceCommandsView::showCommandProgress(const CommandProgress& progress)
 {
-    control<QLabel>(QStringLiteral("Label2_statusbar1"))->setText(commandProgressText(progress, Teksty.Nr_Jezyka));
+    frame_.control<QLabel>(QStringLiteral("Label2_statusbar1"))
+        ->setText(commandProgressText(progress, frame_.texts().Nr_Jezyka));
 }
 
 // The status line says what the step does while it runs, and what it said before once it ends.
-void TForm_Main::runCommandStep(const std::function<void()>& step)
+void DeviceCommandsView::runCommandStep(const std::function<void()>& step)
 {
-    auto* status = control<QLabel>(QStringLiteral("Label2_statusbar1"));
+    auto* status = frame_.control<QLabel>(QStringLiteral("Label2_statusbar1"));
     const QString shown = status->text();
-    runOffGuiThread(step, control<QPushButton>(QStringLiteral("CancelCommandButton")));
+    runOffGuiThread(step, frame_.control<QPushButton>(QStringLiteral("CancelCommandButton")));
     status->setText(shown);
 }
 
 // Shown only while a device command runs: its click, or Esc, asks the workflow to stop at the
 // next point where it safely can.
-void TForm_Main::showCancelButton(bool shown)
+void DeviceCommandsView::showCancelButton(bool shown)
 {
-    auto* button = control<QPushButton>(QStringLiteral("CancelCommandButton"));
-    button->setText(ownText(OwnText::kCancelCommand, Teksty.Nr_Jezyka));
+    auto* button = frame_.control<QPushButton>(QStringLiteral("CancelCommandButton"));
+    button->setText(ownText(OwnText::kCancelCommand, frame_.texts().Nr_Jezyka));
     button->setEnabled(shown);
     button->setVisible(shown);
 }

@@ -1,25 +1,23 @@
 // Series programming from the Options menu: the series window, on the editor's numbers of the
 // panel on screen.
-#include "main/window/FormMain.h"
+#include "protocol/window/DeviceCommandsView.h"
 
+#include "files/SettingsDocument.h"
+#include "link/CableConnection.h"
+#include "main/window/MainFrame.h"
 #include "protocol/window/SeriesWriteWindow.h"
-#include "settings/BlockTransfers.h"
+#include "settings/window/ModuleEditorView.h"
 
 namespace velinor {
 
-void TForm_Main::SeriesWriteActionExecute()
+void DeviceCommandsView::SeriesWriteActionExecute()
 {
-    if (!seriesWriteWindow)
-        seriesWriteWindow = new SeriesWriteWindow(link, [this](bool locked) { D1_Blokada(locked, false); }, this);
-    seriesWriteWindow->prepare(
-        Wybrany_Modul,
-        [this](int moduleCode) {
-            BasicDataBlock block{};
-            fillDeviceViewFromPanel(callNumbers, moduleCode, block);
-            return block;
-        },
-        Teksty);
-    seriesWriteWindow->show();
+    if (!seriesWriteWindow_)
+        seriesWriteWindow_ = new SeriesWriteWindow(
+            connection_.link, [this](bool locked) { frame_.D1_Blokada(locked, false); }, frame_.frameWindow());
+    seriesWriteWindow_->prepare(
+        document_.Wybrany_Modul, [this](int moduleCode) { return editor_.panelBlock(moduleCode); }, frame_.texts());
+    seriesWriteWindow_->show();
 }
 
 } // namespace velinor

@@ -1,24 +1,47 @@
 // Reading, writing and factory-resetting the connected module: the core's workflows, run off the
 // window's thread, with the window's boxes for their questions and outcomes.
-#include "main/window/FormMain.h"
+#include "protocol/window/DeviceCommandsView.h"
 
+#include "files/SettingsDocument.h"
 #include "files/SettingsFileQuestions.h"
-#include "lang/window/MessageBoxFlags.h"
 #include "lang/CableCheckTexts.h"
 #include "lang/OwnTexts.h"
 #include "lang/TextSlots.h"
+#include "lang/window/MessageBoxFlags.h"
+#include "link/CableConnection.h"
+#include "link/window/ConnectionMonitorView.h"
+#include "main/window/MainFrame.h"
+#include "protocol/ConnectedModule.h"
 #include "protocol/ModuleWorkflow.h"
-#include "protocol/WorkflowTexts.h"
 #include "protocol/window/OffGuiThread.h"
-#include "settings/window/ModuleEditorPage.h"
+#include "protocol/WorkflowTexts.h"
 #include "settings/ModuleKinds.h"
+#include "settings/window/ModuleEditorView.h"
 
 #include <QApplication>
-#include <QRadioButton>
+#include <QPushButton>
 
 #include <utility>
 
 namespace velinor {
+
+DeviceCommandsView::DeviceCommandsView(MainFrame& frame, SettingsDocument& document, ConnectedModule& module,
+                                       CableConnection& connection, ModuleEditorView& editor,
+                                       ConnectionMonitorView& monitor)
+    : QObject(frame.frameWindow()),
+      frame_(frame),
+      document_(document),
+      module_(module),
+      connection_(connection),
+      editor_(editor),
+      monitor_(monitor)
+{
+    auto* cancel = frame_.control<QPushButton>(QStringLiteral("CancelCommandButton"));
+    connect(cancel, &QPushButton::clicked, this, [this, cancel] {
+        cancelRequested_ = true;
+        cancel->setEnabled(false);
+    });
+}
 
 namespace {
 
@@ -62,39 +85,39 @@ int iconOf(const OutcomeLines& outcome)
 
 } // namespace
 
-void TForm_Main::Button_Odczytaj_Dane_PodstawoweClick()
+void DeviceCommandsView::Button_Odczytaj_Dane_PodstawoweClick()
 {
     D1_Vantor_Odczytaj_ustawienia();
 }
 
-void TForm_Main::Action_Vantor_zapisz_ustawieniaExecute()
+void DeviceCommandsView::Action_Vantor_zapisz_ustawieniaExecute()
 {
     D1_Vantor_Zapisz_ustawienia();
 }
 
-void TForm_Main::Button_Resetuj_CentraleClick()
+void DeviceCommandsView::Button_Resetuj_CentraleClick()
 {
     Resetuj_Centrale();
 }
 
-void TForm_Main::D1_Odczytaj_Modul(const WorkflowOutcome& outcome)
+void DeviceCommandsView::D1_Odczytaj_Modul(const WorkflowOutcome& outcome)
 {
     if (outcome.end == WorkflowEnd::kDone) {
-        shortFileOpened.clear(); // the module's settings replace the file's
-        Dane_Podstawowe = outcome.held;
-        D1_Dane_Modulow_z_Tablicy_do_StringGridow(outcome.moduleCode);
+        document_.shortFileOpened.clear(); // the module's settings replace the file's
+        document_.Dane_Podstawowe = outcome.held;
+        editor_.D1_Dane_Modulow_z_Tablicy_do_StringGridow(outcome.moduleCode);
         return;
     }
     if (outcome.end == WorkflowEnd::kStopped) {
         reportStopped(outcome);
         return;
     }
-    const OutcomeLines lines = readOutcomeLines(outcome, Teksty);
+    const OutcomeLines lines = readOutcomeLines(outcome, frame_.texts());
     if (!lines.lines.isEmpty())
-        MessageBox(boxText(lines), QString(), kButtonsOk | iconOf(lines));
+        frame_.MessageBox(boxText(lines), QString(), kButtonsOk | iconOf(lines));
 }
 
-void TForm_Main::D1_Vantor_Odczytaj_ustawienia()
+void DeviceCommandsView::D1_Vantor_Odczytaj_ustawienia()
 {
     const WorkflowOutcome outcome = runWorkflow([](ModuleWorkflow& workflow) { return workflow.read(); });
     if (D1_Sprawdz_podpiete_urzadzenie(outcome))
@@ -102,15 +125,15 @@ void TForm_Main::D1_Vantor_Odczytaj_ustawienia()
     finishWorkflow();
 }
 
-void TForm_Main::D1_Vantor_Zapisz_ustawienia()
+void DeviceCommandsView::D1_Vantor_Zapisz_ustawienia()
 {
     // The panel chosen on screen is the one asked about; the module's own is shown only after.
-    const int panelOnScreen = Wybrany_Modul;
+    const int panelOnScreen = document_.Wybrany_Modul;
     WindowQuestions questions(
-        this, [this](int module, int panel) { return writingOtherPanelConfirmed(module, panel); },
+        frame_.frameWindow(), [this](int module, int panel) { return writingOtherPanelConfirmed(module, panel); },
         [this](int module) {
-            D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(module);
-            return Dane_Podstawowe;
+            editor_.D1_Dane_Podstawowe_ze_StringGridow_do_Tablicy(module);
+            return document_.Dane_Podstawowe;
         },
         [this] { return writingShortFileConfirmed(); });
     const WriteRequest request{[&questions](int module) { return questions.blockFor(module); }, panelOnScreen, true};
@@ -121,102 +144,103 @@ void TForm_Main::D1_Vantor_Zapisz_ustawienia()
     finishWorkflow();
 }
 
-void TForm_Main::reportStopped(const WorkflowOutcome& outcome)
+void DeviceCommandsView::reportStopped(const WorkflowOutcome& outcome)
 {
-    MessageBox(boxText(stoppedOutcomeLines(outcome, Teksty)), QString(), kButtonsOk | kIconWarning);
+    frame_.MessageBox(boxText(stoppedOutcomeLines(outcome, frame_.texts())), QString(), kButtonsOk | kIconWarning);
 }
 
-void TForm_Main::reportWrite(const WorkflowOutcome& outcome)
+void DeviceCommandsView::reportWrite(const WorkflowOutcome& outcome)
 {
-    moduleMayAwaitData = outcome.mayAwaitData;
+    module_.mayAwaitData = outcome.mayAwaitData;
     if (outcome.end == WorkflowEnd::kStopped) {
         reportStopped(outcome);
         return;
     }
-    const OutcomeLines lines = writeOutcomeLines(outcome, Teksty);
+    const OutcomeLines lines = writeOutcomeLines(outcome, frame_.texts());
     if (!lines.lines.isEmpty())
-        MessageBox(boxText(lines), QString(), kButtonsOk | iconOf(lines));
+        frame_.MessageBox(boxText(lines), QString(), kButtonsOk | iconOf(lines));
 }
 
 // A module of another kind than the panel chosen would get its own panel, which the user may
 // never have looked at.
-bool TForm_Main::writingOtherPanelConfirmed(int module, int panelOnScreen)
+bool DeviceCommandsView::writingOtherPanelConfirmed(int module, int panelOnScreen)
 {
     const ModuleKind kind = findModuleKind(module).value();
-    const auto panelName = [this](int panel) { return control<QRadioButton>(panelNames(panel).radioButton)->text(); };
-    const QString question = ownText(OwnText::kWriteOtherPanel, Teksty.Nr_Jezyka)
-                                 .arg(QLatin1String(kind.name), panelName(panelOnScreen), panelName(kind.panel));
-    return MessageBox(question, QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
+    const QString question =
+        ownText(OwnText::kWriteOtherPanel, frame_.texts().Nr_Jezyka)
+            .arg(QLatin1String(kind.name), editor_.panelCaption(panelOnScreen), editor_.panelCaption(kind.panel));
+    return frame_.MessageBox(question, QString(), kButtonsYesNo | kIconQuestion) == kAnswerYes;
 }
 
 // Settings from a file cut short hold "off" where its bytes were missing, not what its maker
 // meant: the core's rule that velinor keeps with --force.
-bool TForm_Main::writingShortFileConfirmed()
+bool DeviceCommandsView::writingShortFileConfirmed()
 {
-    if (shortFileOpened.isEmpty())
+    if (document_.shortFileOpened.isEmpty())
         return true;
-    return MessageBox(shortSettingsFileWriteQuestion(shortFileOpened, shortFileOpenedSize, Teksty.Nr_Jezyka), QString(),
-                      kButtonsYesNo | kIconWarning)
-           == kAnswerYes;
+    const QString question = shortSettingsFileWriteQuestion(document_.shortFileOpened, document_.shortFileOpenedSize,
+                                                            frame_.texts().Nr_Jezyka);
+    return frame_.MessageBox(question, QString(), kButtonsYesNo | kIconWarning) == kAnswerYes;
 }
 
 // The frame of every device command: the window locked throughout, the cable as the monitor
 // last saw it, the workflow on its own thread with the cancel button shown. A close asked for
 // meanwhile comes after finishWorkflow.
-WorkflowOutcome TForm_Main::runWorkflow(const std::function<WorkflowOutcome(ModuleWorkflow& workflow)>& steps)
+WorkflowOutcome DeviceCommandsView::runWorkflow(const std::function<WorkflowOutcome(ModuleWorkflow& workflow)>& steps)
 {
-    D1_Blokada(true, true);
+    frame_.D1_Blokada(true, true);
     WorkflowOutcome outcome;
-    if (Kabel_Podlaczony != 1) {
+    if (connection_.Kabel_Podlaczony != 1) {
         outcome.end = WorkflowEnd::kNoCable;
         return outcome;
     }
     warnIfModuleMayAwaitData();
-    DeviceCommand command(link);
+    DeviceCommand command(connection_.link);
     showProgressOf(command);
-    cancelRequested = false;
-    link.setStopRequest([this] { return cancelRequested.load(); });
+    cancelRequested_ = false;
+    connection_.link.setStopRequest([this] { return cancelRequested_.load(); });
     showCancelButton(true);
     runCommandStep([&] {
-        ModuleWorkflow workflow(command, link, true);
+        ModuleWorkflow workflow(command, connection_.link, true);
         outcome = steps(workflow);
     });
     showCancelButton(false);
-    link.setStopRequest({});
+    connection_.link.setStopRequest({});
     return outcome;
 }
 
 // Once: the user was told after the write, and this command goes on whatever the module does.
-void TForm_Main::warnIfModuleMayAwaitData()
+void DeviceCommandsView::warnIfModuleMayAwaitData()
 {
-    if (std::exchange(moduleMayAwaitData, false))
-        MessageBox(ownText(OwnText::kEarlierWriteMayAwaitData, Teksty.Nr_Jezyka), QString(), kButtonsOk | kIconWarning);
+    if (std::exchange(module_.mayAwaitData, false))
+        frame_.MessageBox(ownText(OwnText::kEarlierWriteMayAwaitData, frame_.texts().Nr_Jezyka), QString(),
+                          kButtonsOk | kIconWarning);
 }
 
-void TForm_Main::finishWorkflow()
+void DeviceCommandsView::finishWorkflow()
 {
     endDeviceCommand();
-    if (std::exchange(closeAfterCommand, false))
-        close();
+    frame_.commandEnded();
 }
 
 // Every read and write ends here, whatever happened: link closed, waiting input dealt with
 // while the controls are still off, then the window unlocked.
-void TForm_Main::endDeviceCommand()
+void DeviceCommandsView::endDeviceCommand()
 {
-    link.Zamknij_USB();
+    connection_.link.Zamknij_USB();
     QApplication::processEvents();
-    D1_Blokada(false, false);
+    frame_.D1_Blokada(false, false);
 }
 
-void TForm_Main::Resetuj_Centrale()
+void DeviceCommandsView::Resetuj_Centrale()
 {
-    if (Kabel_Podlaczony != 1) {
-        MessageBox(noCableText(Teksty, cableDiagnosis), QString(), kButtonsOk | kIconWarning);
+    const TextTable& Teksty = frame_.texts();
+    if (connection_.Kabel_Podlaczony != 1) {
+        frame_.MessageBox(noCableText(Teksty, connection_.cableDiagnosis), QString(), kButtonsOk | kIconWarning);
         return;
     }
-    if (MessageBox(Teksty.text(TextSlot::kResetWarning) + kBreak + Teksty.text(TextSlot::kResetQuestion), QString(),
-                   kButtonsYesNo | kIconWarning)
+    if (frame_.MessageBox(Teksty.text(TextSlot::kResetWarning) + kBreak + Teksty.text(TextSlot::kResetQuestion),
+                          QString(), kButtonsYesNo | kIconWarning)
         != kAnswerYes)
         return;
     // The module never answers the reset itself; the identification before it shows one listens.

@@ -2,12 +2,11 @@
 // so applying a language twice gives the same captions as applying it once.
 #include "main/window/FormMain.h"
 
-#include "files/window/SettingsFileDialog.h"
+#include "files/window/FileCommandsView.h"
 #include "lang/OwnTexts.h"
 #include "lang/TextSlots.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -73,26 +72,13 @@ void TForm_Main::Ustaw_WJ_na_komponentach()
     label(QStringLiteral("Label121"))->setText(slot(53) + QStringLiteral(" 1") + slot(56));
     label(QStringLiteral("Label122"))->setText(slot(53) + QStringLiteral(" 2") + slot(55));
 
-    captionFileDialogs();
+    files->captionFileDialogs();
     control<QGroupBox>(QStringLiteral("GroupBox1"))->setTitle(slot(175));
     label(QStringLiteral("Label_numery_od"))->setText(slot(176));
     label(QStringLiteral("Label_w_zaznaczonym"))->setText(slot(177));
     RecentFilesMenu->setTitle(ownText(OwnText::kRecentFiles, Teksty.Nr_Jezyka));
     showToolTips();
     giveKeys();
-}
-
-// Only the dialogs made so far: the others are captioned when they are made.
-void TForm_Main::captionFileDialogs()
-{
-    if (OpenDialog) {
-        OpenDialog->setWindowTitle(Teksty.text(TextSlot::kOpenDialogTitle));
-        OpenDialog->listSettingsFiles(Teksty.text(TextSlot::kSettingsFileFilter));
-    }
-    if (SaveDialog) {
-        SaveDialog->setWindowTitle(Teksty.text(TextSlot::kSaveDialogTitle));
-        SaveDialog->listSettingsFiles(Teksty.text(TextSlot::kSettingsFileFilter));
-    }
 }
 
 } // namespace velinor

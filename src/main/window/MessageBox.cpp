@@ -1,7 +1,7 @@
 #include "main/window/FormMain.h"
 
-#include "lang/window/MessageBoxFlags.h"
 #include "lang/OwnTexts.h"
+#include "lang/window/MessageBoxFlags.h"
 
 #include <QApplication>
 #include <QMessageBox>

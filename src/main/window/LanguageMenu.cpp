@@ -1,8 +1,8 @@
 // The language: read from and kept in the INI file, chosen in the Language menu.
 #include "main/window/FormMain.h"
 
-#include "lang/window/MessageBoxFlags.h"
 #include "lang/OwnTexts.h"
+#include "lang/window/MessageBoxFlags.h"
 
 #include <QAction>
 #include <QDebug>
