@@ -1,8 +1,9 @@
 // The File commands: new, open, save, save as and close, and the current file in the caption.
 #include "main/window/FormMain.h"
 
-#include "files/SettingsFileStorage.h"
+#include "files/FileErrorText.h"
 #include "files/window/SettingsFileDialog.h"
+#include "lang/FileStorage.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "lang/TextSlots.h"
 

@@ -1,10 +1,11 @@
 // Writing and reading the settings file named by Nazwa_Pliku.
 #include "main/window/FormMain.h"
 
+#include "files/FileErrorText.h"
 #include "files/SettingsDocuments.h"
 #include "files/SettingsFileCodec.h"
 #include "files/SettingsFileQuestions.h"
-#include "files/SettingsFileStorage.h"
+#include "lang/FileStorage.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "lang/OwnTexts.h"
 #include "lang/TextSlots.h"

@@ -2,10 +2,11 @@
 // PDF file in one step.
 #include "main/window/FormMain.h"
 
+#include "files/FileErrorText.h"
 #include "files/InstallationSheet.h"
-#include "files/SettingsFileStorage.h"
 #include "files/window/SettingsFileDialog.h"
 #include "files/window/SheetPainting.h"
+#include "lang/FileStorage.h"
 #include "lang/OwnTexts.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "settings/BlockTransfers.h"
