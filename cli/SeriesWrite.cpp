@@ -19,7 +19,8 @@ namespace {
 // written only with --yes; one left unwritten is told by its own line, as every other module.
 class SeriesAnswers : public WorkflowQuestions {
 public:
-    SeriesAnswers(const Console& console, bool otherPanelAllowed) : console_(console), otherPanelAllowed_(otherPanelAllowed)
+    SeriesAnswers(const Console& console, bool otherPanelAllowed)
+        : console_(console), otherPanelAllowed_(otherPanelAllowed)
     { }
 
     void moduleFound(const FoundModule& found) override { warnRtsFailures(console_, found); }
@@ -47,7 +48,8 @@ void reportWritten(const Console& console, const SeriesModule& module, const QSt
     }
     QStringList buttons;
     for (int button = 1; button <= panel; ++button)
-        buttons.append(QString::number(button) + QLatin1Char('=') + callNumberText(module.block[button], console.language()));
+        buttons.append(QString::number(button) + QLatin1Char('=')
+                       + callNumberText(module.block[button], console.language()));
     console.print(told + QLatin1Char(' ') + moduleName(console, module.moduleCode) + QStringLiteral(": ")
                   + buttons.join(QLatin1Char(' ')) + QLatin1Char('\n'));
 }
@@ -62,7 +64,8 @@ ExitCode writeSeries(const Console& console, CableLink& link, const SettingsFile
     ExitCode lastFailure = ExitCode::kDone;
     const auto report = [&](const SeriesModule& module) {
         // The window's words for the module, in its table's row.
-        const QString told = sentenceText(seriesModuleLines(module, single.chosenPanel.value_or(0), console.table()).lines);
+        const QString told =
+            sentenceText(seriesModuleLines(module, single.chosenPanel.value_or(0), console.table()).lines);
         const QString named = moduleName(console, module.moduleCode) + QStringLiteral(": ") + told;
         switch (module.step) {
         case SeriesStep::kWritten:
@@ -73,8 +76,9 @@ ExitCode writeSeries(const Console& console, CableLink& link, const SettingsFile
             break;
         case SeriesStep::kFailed:
             // Another kind ends as a single write without --yes does.
-            lastFailure = module.otherKind() ? console.fail(ExitCode::kUsage, named, console.text(CliText::kWriteWithYes))
-                                             : failTransfer(console, module.outcome, named);
+            lastFailure = module.otherKind()
+                ? console.fail(ExitCode::kUsage, named, console.text(CliText::kWriteWithYes))
+                : failTransfer(console, module.outcome, named);
             break;
         }
     };

@@ -40,8 +40,8 @@ void CliTest::seriesModuleIsToldAlikeByBothFrontEnds_data()
     QTest::addColumn<QString>("module"); // as KESTO_SIM_MODULE names it
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("behaviour"); // as KESTO_SIM_BEHAVIOUR names it
-    QTest::addColumn<bool>("written");      // velinor tells it on the standard output, with its buttons
-    QTest::addColumn<int>("exitCode");      // velinor's, after Ctrl-C
+    QTest::addColumn<bool>("written"); // velinor tells it on the standard output, with its buttons
+    QTest::addColumn<int>("exitCode"); // velinor's, after Ctrl-C
     QTest::newRow("written and checked") << "nona" << 9 << "" << true << 0;
     QTest::newRow("write refused") << "nona" << 9 << "refuse-write" << false << 5;
     QTest::newRow("acknowledged, module kept its old settings") << "nona" << 9 << "forget-write" << false << 7;
