@@ -89,8 +89,6 @@ enum class CliText {
     kBackupInSeries,
     kStepOutOfRange,
     kSeriesWaiting,
-    kSeriesModule,
-    kSeriesAlreadyWritten,
     kSeriesPast255,
     kSeriesEnds,
     kSeriesEnded,

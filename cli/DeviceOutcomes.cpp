@@ -115,14 +115,19 @@ ExitCode failWorkflow(const Console& console, const WorkflowOutcome& outcome)
     case WorkflowEnd::kDeclined:
         break; // the question's answer told it already
     default: {
-        const TransferFailure failure = transferFailure(outcome);
         const bool read = outcome.end == WorkflowEnd::kReadRefused || outcome.end == WorkflowEnd::kReadFailed;
         const OutcomeLines lines =
             read ? readOutcomeLines(outcome, console.table()) : writeOutcomeLines(outcome, console.table());
-        return console.fail(failure.code, sentenceText(lines.lines), console.text(failure.whatToDo));
+        return failTransfer(console, outcome, sentenceText(lines.lines));
     }
     }
     return ExitCode::kUsage;
+}
+
+ExitCode failTransfer(const Console& console, const WorkflowOutcome& outcome, const QString& what)
+{
+    const TransferFailure failure = transferFailure(outcome);
+    return console.fail(failure.code, what, console.text(failure.whatToDo));
 }
 
 ProgressReport progressOn(const Console& console)

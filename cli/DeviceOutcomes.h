@@ -25,6 +25,8 @@ void warnRtsFailures(const Console& console, const FoundModule& found);
 // stop request (what the module holds, as far as is known, with 128 + the signal's number);
 // its exit code.
 ExitCode failWorkflow(const Console& console, const WorkflowOutcome& outcome);
+// A read or a write that failed, told as what, with what to do next; its exit code.
+ExitCode failTransfer(const Console& console, const WorkflowOutcome& outcome, const QString& what);
 
 // The command's steps on the terminal's progress line.
 ProgressReport progressOn(const Console& console);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/SettingsFileStorage.h"
+#include "lang/FileStorage.h"
 #include "link/DriverCall.h"
 
 #include <QElapsedTimer>

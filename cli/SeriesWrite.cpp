@@ -5,6 +5,7 @@
 
 #include "files/SettingsFields.h"
 #include "protocol/SeriesWorkflow.h"
+#include "protocol/WorkflowTexts.h"
 #include "settings/ModuleKinds.h"
 #include "settings/PanelRows.h"
 
@@ -14,24 +15,43 @@ namespace velinor::cli {
 
 namespace {
 
-void reportModule(const Console& console, int number, int moduleCode, const BasicDataBlock& written)
+// velinor's answers in a series: a module of another kind than the file's active panel is
+// written only with --yes; one left unwritten is told by its own line, as every other module.
+class SeriesAnswers : public WorkflowQuestions {
+public:
+    SeriesAnswers(const Console& console, bool otherPanelAllowed)
+        : console_(console), otherPanelAllowed_(otherPanelAllowed)
+    { }
+
+    void moduleFound(const FoundModule& found) override { warnRtsFailures(console_, found); }
+    bool writeOtherPanel(int, int) override { return otherPanelAllowed_; }
+
+private:
+    const Console& console_;
+    bool otherPanelAllowed_;
+};
+
+// A written module's line on the standard output: what the series says of it, then the module
+// and its buttons; with --json, a line of the settings schema.
+void reportWritten(const Console& console, const SeriesModule& module, const QString& told)
 {
-    const int panel = findModuleKind(moduleCode)->panel;
+    const int panel = findModuleKind(module.moduleCode)->panel;
     if (console.json()) {
         BasicDataBlock fileView{};
         for (int button = 1; button <= panel; ++button)
-            fileView[fileViewTableStart(panel) + button] = written[button];
+            fileView[fileViewTableStart(panel) + button] = module.block[button];
         const QJsonObject line{{QStringLiteral("schema"), kSettingsSchema},
-                               {QStringLiteral("number"), number},
-                               {QStringLiteral("module"), moduleObject(moduleCode)}};
+                               {QStringLiteral("number"), module.number},
+                               {QStringLiteral("module"), moduleObject(module.moduleCode)}};
         console.printBytes(jsonLineWithButtons(line, fileView, panel));
         return;
     }
     QStringList buttons;
     for (int button = 1; button <= panel; ++button)
-        buttons.append(QString::number(button) + QLatin1Char('=') + callNumberText(written[button], console.language()));
-    console.print(console.text(CliText::kSeriesModule).arg(number).arg(moduleName(console, moduleCode), buttons.join(QLatin1Char(' ')))
-                  + QLatin1Char('\n'));
+        buttons.append(QString::number(button) + QLatin1Char('=')
+                       + callNumberText(module.block[button], console.language()));
+    console.print(told + QLatin1Char(' ') + moduleName(console, module.moduleCode) + QStringLiteral(": ")
+                  + buttons.join(QLatin1Char(' ')) + QLatin1Char('\n'));
 }
 
 } // namespace
@@ -40,23 +60,25 @@ ExitCode writeSeries(const Console& console, CableLink& link, const SettingsFile
 {
     console.note(console.text(CliText::kSeriesWaiting));
     const WriteRequest single = writeRequest(content, options.verify);
-    WriteAnswers answers(console, options.otherPanelAllowed);
+    SeriesAnswers answers(console, options.otherPanelAllowed);
     ExitCode lastFailure = ExitCode::kDone;
     const auto report = [&](const SeriesModule& module) {
+        // The window's words for the module, in its table's row.
+        const QString told =
+            sentenceText(seriesModuleLines(module, single.chosenPanel.value_or(0), console.table()).lines);
+        const QString named = moduleName(console, module.moduleCode) + QStringLiteral(": ") + told;
         switch (module.step) {
         case SeriesStep::kWritten:
-            reportModule(console, module.number, module.moduleCode, module.block);
+            reportWritten(console, module, told);
             break;
         case SeriesStep::kAlreadyWritten:
-            console.note(console.text(CliText::kSeriesAlreadyWritten)
-                             .arg(moduleName(console, module.moduleCode))
-                             .arg(module.number));
+            console.note(named);
             break;
         case SeriesStep::kFailed:
-            // A module of another kind was refused by the answers, which told it.
-            lastFailure = module.otherKind() && answers.failure()
-                              ? *answers.failure()
-                              : failWorkflow(console, module.outcome);
+            // Another kind ends as a single write without --yes does.
+            lastFailure = module.otherKind()
+                ? console.fail(ExitCode::kUsage, named, console.text(CliText::kWriteWithYes))
+                : failTransfer(console, module.outcome, named);
             break;
         }
     };

@@ -1,6 +1,6 @@
 #include "files/FileDialogChoices.h"
 
-#include "files/FolderAccess.h"
+#include "lang/FolderAccess.h"
 #include "link/DriverLocation.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "files/RecentFiles.h"
 
-#include "files/SettingsFileStorage.h"
+#include "lang/FileStorage.h"
 
 #include <QDir>
 #include <QFile>

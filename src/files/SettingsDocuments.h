@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/SettingsFields.h"
-#include "files/SettingsFileStorage.h"
+#include "lang/FileStorage.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "lang/IniFile.h"
 
-#include "files/SettingsFileStorage.h"
+#include "lang/FileStorage.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "lang/LanguageSetting.h"
 
-#include "files/FolderAccess.h"
+#include "lang/FolderAccess.h"
 #include "lang/TextTable.h"
 #include "link/DriverLocation.h"
 

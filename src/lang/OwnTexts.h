@@ -87,7 +87,8 @@ enum class OwnText {
     kSeriesNumbers,
     kSeriesOutcome,
     kSeriesWaiting, // the series window's status while it waits for the next module
-    kSeriesWritten, // a module written: %1 its place in the series
+    kSeriesWritten, // a module written and read back: %1 its place in the series
+    kSeriesWrittenUnchecked, // a module written without a read-back (velinor's --no-verify)
     kSeriesAlreadyWritten, // a module plugged in again: %1 the place of the module whose numbers it holds
     kSeriesOtherKind, // a module of another kind than the panel: %1 the panel; not written
     kSeriesPast255, // the series ended: the next module's numbers would pass 255; %1 modules written

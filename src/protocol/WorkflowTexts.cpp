@@ -3,6 +3,7 @@
 #include "lang/OwnTexts.h"
 #include "lang/TextSlots.h"
 #include "lang/TextTable.h"
+#include "protocol/SeriesWorkflow.h"
 #include "settings/PanelRows.h"
 
 namespace velinor {
@@ -120,6 +121,24 @@ OutcomeLines stoppedOutcomeLines(const WorkflowOutcome& outcome, const TextTable
     if (outcome.mayAwaitData)
         lines.append(ownText(OwnText::kModuleMayAwaitData, Teksty.Nr_Jezyka));
     return {lines, false};
+}
+
+OutcomeLines seriesModuleLines(const SeriesModule& module, int chosenPanel, const TextTable& Teksty)
+{
+    const int language = Teksty.Nr_Jezyka;
+    switch (module.step) {
+    case SeriesStep::kWritten:
+        return {{ownText(module.outcome.verified ? OwnText::kSeriesWritten : OwnText::kSeriesWrittenUnchecked, language)
+                     .arg(module.number)},
+                true};
+    case SeriesStep::kAlreadyWritten:
+        return {{ownText(OwnText::kSeriesAlreadyWritten, language).arg(module.number)}, true};
+    case SeriesStep::kFailed:
+        break;
+    }
+    if (module.otherKind())
+        return {{ownText(OwnText::kSeriesOtherKind, language).arg(panelModels(chosenPanel))}, false};
+    return writeOutcomeLines(module.outcome, Teksty);
 }
 
 QString boxText(const OutcomeLines& outcome)

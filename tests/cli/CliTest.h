@@ -65,6 +65,8 @@ private slots:
     void seriesLeavesAnEarlierModulePluggedInAgain();
     void seriesEndsCleanlyOnCtrlCBetweenModules_data();
     void seriesEndsCleanlyOnCtrlCBetweenModules();
+    void seriesModuleIsToldAlikeByBothFrontEnds_data();
+    void seriesModuleIsToldAlikeByBothFrontEnds();
     void writeOutcomeTalksAlikeFromBothFrontEnds_data();
     void writeOutcomeTalksAlikeFromBothFrontEnds();
     void faultedWriteClaimsAlikeFromBothFrontEnds_data();

@@ -292,7 +292,7 @@ void CliTest::seriesWritesEachNewModuleWithItsStep()
     const auto lineFor = [&](int number) {
         return QTest::qWaitFor([&] {
             out += QString::fromUtf8(velinor.readAllStandardOutput());
-            return out.contains(QStringLiteral("Module %1:").arg(number));
+            return out.contains(QStringLiteral("Module %1 of").arg(number));
         }, 20000);
     };
     QVERIFY(lineFor(1));
@@ -306,10 +306,12 @@ void CliTest::seriesWritesEachNewModuleWithItsStep()
     out += run.out;
 
     QCOMPARE(run.exitCode, 9);
-    QCOMPARE(out, QStringLiteral("Module 1: Deka-S (code 10) written: 1=201 2=202 3=203 4=204 5=205 6=206 7=207 8=208 "
-                                 "9=209 10=255\n"
-                                 "Module 2: Nona (code 9) written: 1=41 2=42 3=43 4=44 5=off 6=46 7=47 8=48 9=49\n"
-                                 "Module 3: Hexa (code 6) written: 1=41 2=42 3=43 4=44 5=45 6=46\n"));
+    QCOMPARE(out, QStringLiteral("Module 1 of the series: written and checked. Deka-S (code 10): 1=201 2=202 3=203 "
+                                 "4=204 5=205 6=206 7=207 8=208 9=209 10=255\n"
+                                 "Module 2 of the series: written and checked. Nona (code 9): 1=41 2=42 3=43 4=44 "
+                                 "5=off 6=46 7=47 8=48 9=49\n"
+                                 "Module 3 of the series: written and checked. Hexa (code 6): 1=41 2=42 3=43 4=44 "
+                                 "5=45 6=46\n"));
     QCOMPARE(run.err, QStringLiteral("velinor: Waiting for a module; Ctrl-C ends the series.\n"
                                      "velinor: Module 4 would get apartment numbers above 255; nothing was written to "
                                      "it. The series ends; modules written: 3.\n"));
@@ -343,22 +345,22 @@ void CliTest::seriesLeavesAnEarlierModulePluggedInAgain()
             return out.contains(text) || err.contains(text);
         }, 20000);
     };
-    QVERIFY(waitFor(QStringLiteral("Module 1:")));
+    QVERIFY(waitFor(QStringLiteral("Module 1 of")));
     QVERIFY(plugIn("nona"));
-    QVERIFY(waitFor(QStringLiteral("Module 2:")));
+    QVERIFY(waitFor(QStringLiteral("Module 2 of")));
     QVERIFY(plugIn(""));
     QVERIFY(waitFor(QStringLiteral("module 1 of this series")));
     ::kill(pid_t(velinor.processId()), SIGINT);
     const VelinorRun run = finishedRun(velinor);
 
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(out + run.out, QStringLiteral("Module 1: Deka-S (code 10) written: 1=201 2=202 3=203 4=204 5=205 6=206 "
-                                           "7=207 8=208 9=209 10=255\n"
-                                           "Module 2: Nona (code 9) written: 1=41 2=42 3=43 4=44 5=off 6=46 7=47 8=48 "
-                                           "9=49\n"));
+    QCOMPARE(out + run.out, QStringLiteral("Module 1 of the series: written and checked. Deka-S (code 10): 1=201 "
+                                           "2=202 3=203 4=204 5=205 6=206 7=207 8=208 9=209 10=255\n"
+                                           "Module 2 of the series: written and checked. Nona (code 9): 1=41 2=42 3=43 "
+                                           "4=44 5=off 6=46 7=47 8=48 9=49\n"));
     QCOMPARE(err + run.err, QStringLiteral("velinor: Waiting for a module; Ctrl-C ends the series.\n"
-                                           "velinor: Deka-S (code 10) already holds the numbers of module 1 of this "
-                                           "series; it was not written again.\n"
+                                           "velinor: Deka-S (code 10): It already holds the numbers of module 1 of "
+                                           "this series; not written again.\n"
                                            "velinor: Series ended; modules written: 2.\n"));
 #else
     QSKIP("the plug file is renamed over and the series ended with Ctrl-C only on Unix here");
@@ -369,7 +371,7 @@ void CliTest::seriesEndsCleanlyOnCtrlCBetweenModules_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("moduleLine");
-    QTest::newRow("text") << QStringList{} << QStringLiteral("Module 1: Duo (code 2) written: 1=11 2=off\n");
+    QTest::newRow("text") << QStringList{} << QStringLiteral("Module 1 of the series: written and checked. Duo (code 2): 1=11 2=off\n");
     QTest::newRow("json") << QStringList{"--json"}
                           << QStringLiteral(R"({"buttons":{"1":11,"2":null},"module":{"code":2,"kind":"Duo","panel":"duo"},)"
                                             R"("number":1,"schema":"velinor/1"})" "\n");

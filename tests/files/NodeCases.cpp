@@ -8,8 +8,9 @@
 #include "MainWindowFixture.h"
 #include "MessageBoxLog.h"
 
+#include "files/FileErrorText.h"
 #include "files/SettingsDocuments.h"
-#include "files/SettingsFileStorage.h"
+#include "lang/FileStorage.h"
 #include "lang/TextTable.h"
 
 #include <QtTest>

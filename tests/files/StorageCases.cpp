@@ -3,8 +3,9 @@
 #include "EditorState.h"
 #include "WithoutFileAccessOverride.h"
 
+#include "files/FileErrorText.h"
 #include "files/SettingsFileCodec.h"
-#include "files/SettingsFileStorage.h"
+#include "lang/FileStorage.h"
 
 #include <QtTest>
 

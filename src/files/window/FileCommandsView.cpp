@@ -1,9 +1,10 @@
 // The File commands: new, open, save, save as and close, and the current file in the caption.
 #include "files/window/FileCommandsView.h"
 
+#include "files/FileErrorText.h"
 #include "files/SettingsDocument.h"
-#include "files/SettingsFileStorage.h"
 #include "files/window/SettingsFileDialog.h"
+#include "lang/FileStorage.h"
 #include "lang/TextSlots.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "lang/window/ProgramTitle.h"

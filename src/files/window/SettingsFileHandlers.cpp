@@ -1,11 +1,12 @@
-// Writing and reading the settings file named by document_.Nazwa_Pliku.
+// Writing and reading the settings file named by Nazwa_Pliku.
 #include "files/window/FileCommandsView.h"
 
+#include "files/FileErrorText.h"
 #include "files/SettingsDocument.h"
 #include "files/SettingsDocuments.h"
 #include "files/SettingsFileCodec.h"
 #include "files/SettingsFileQuestions.h"
-#include "files/SettingsFileStorage.h"
+#include "lang/FileStorage.h"
 #include "lang/OwnTexts.h"
 #include "lang/TextSlots.h"
 #include "lang/window/MessageBoxFlags.h"

@@ -2,11 +2,12 @@
 // PDF file in one step.
 #include "files/window/FileCommandsView.h"
 
+#include "files/FileErrorText.h"
 #include "files/InstallationSheet.h"
 #include "files/SettingsDocument.h"
-#include "files/SettingsFileStorage.h"
 #include "files/window/SettingsFileDialog.h"
 #include "files/window/SheetPainting.h"
+#include "lang/FileStorage.h"
 #include "lang/OwnTexts.h"
 #include "lang/window/MessageBoxFlags.h"
 #include "main/window/MainFrame.h"

@@ -167,7 +167,8 @@ void SeriesWriteWindow::addRow(const SeriesModule& module)
     const QString kind = QLatin1String(findModuleKind(module.moduleCode)->name);
     // A module of another kind got nothing: the numbers meant for it would mislead.
     const QStringList cells{module.time.toString(QStringLiteral("HH:mm:ss")), kind,
-                            module.otherKind() ? QString() : numbersText(module.moduleCode, module.block), outcomeText(module)};
+                            module.otherKind() ? QString() : numbersText(module.moduleCode, module.block),
+                            sentenceText(seriesModuleLines(module, panel_, *Teksty_).lines)};
     for (int column = 0; column < kColumnCount; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
         item->setToolTip(cells[column]);
@@ -177,22 +178,6 @@ void SeriesWriteWindow::addRow(const SeriesModule& module)
     table_->resizeColumnToContents(kModuleColumn);
     table_->scrollToBottom();
     status_->setText(ownText(OwnText::kSeriesWaiting, Teksty_->Nr_Jezyka));
-}
-
-QString SeriesWriteWindow::outcomeText(const SeriesModule& module) const
-{
-    const int language = Teksty_->Nr_Jezyka;
-    switch (module.step) {
-    case SeriesStep::kWritten:
-        return ownText(OwnText::kSeriesWritten, language).arg(module.number);
-    case SeriesStep::kAlreadyWritten:
-        return ownText(OwnText::kSeriesAlreadyWritten, language).arg(module.number);
-    case SeriesStep::kFailed:
-        break;
-    }
-    if (module.otherKind())
-        return ownText(OwnText::kSeriesOtherKind, language).arg(panelModels(panel_));
-    return sentenceText(writeOutcomeLines(module.outcome, *Teksty_).lines);
 }
 
 QString SeriesWriteWindow::numbersText(int moduleCode, const BasicDataBlock& block) const

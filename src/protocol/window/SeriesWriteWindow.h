@@ -44,7 +44,6 @@ private:
     void start();
     void stop();
     void addRow(const SeriesModule& module);
-    QString outcomeText(const SeriesModule& module) const;
     QString numbersText(int moduleCode, const BasicDataBlock& block) const;
     void showEnd(const SeriesResult& result);
     void showRunning(bool running);

@@ -1,4 +1,4 @@
-#include "files/FolderAccess.h"
+#include "lang/FolderAccess.h"
 
 #include <QFileInfo>
 

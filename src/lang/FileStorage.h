@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/FileErrorText.h"
+#include "lang/FileFailure.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,6 +8,8 @@
 #include <optional>
 
 namespace velinor {
+
+// The whole files the program keeps: settings files, the recent files' list and the INI file.
 
 // Refuses a path that exists and is no regular file (a device, a pipe, a socket, a folder, or a
 // link to one): a save puts a new file in its place, which would destroy a device's node. Every

@@ -1,4 +1,4 @@
-#include "files/SettingsFileStorage.h"
+#include "lang/FileStorage.h"
 
 #include <QFile>
 #include <QFileInfo>
