@@ -9,6 +9,8 @@
 
 namespace velinor {
 
+// One line a handler, so that the list reads as the table it is.
+// clang-format off
 void TForm_Main::ManualActionExecute() { information->ManualActionExecute(); }
 void TForm_Main::OUSB1Click() { information->OUSB1Click(); }
 void TForm_Main::Dodatkowe1Click() { information->Dodatkowe1Click(); }
@@ -72,5 +74,6 @@ void TForm_Main::D1_Odczytaj_Modul(const WorkflowOutcome& outcome) { devices->D1
 void TForm_Main::D1_Vantor_Odczytaj_ustawienia() { devices->D1_Vantor_Odczytaj_ustawienia(); }
 void TForm_Main::D1_Vantor_Zapisz_ustawienia() { devices->D1_Vantor_Zapisz_ustawienia(); }
 void TForm_Main::Resetuj_Centrale() { devices->Resetuj_Centrale(); }
+// clang-format on
 
 } // namespace velinor
