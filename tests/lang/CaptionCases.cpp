@@ -295,17 +295,21 @@ void LangTest::startGoesOnWhenIniCannotBeWritten()
 void LangTest::unsavedLanguageIsToldOnce_data()
 {
     QTest::addColumn<bool>("splashFades");
+    QTest::addColumn<bool>("lockedAsItFades"); // a device command begun under the splash still runs
     QTest::addColumn<QString>("told"); // the start of the one box
 
     QTest::newRow("start-up's failure told after the splash, in the language read")
-        << true << "The chosen language cannot be kept for the next start";
+        << true << false << "The chosen language cannot be kept for the next start";
+    QTest::newRow("start-up's failure held by a command under the splash, told at its end")
+        << true << true << "The chosen language cannot be kept for the next start";
     QTest::newRow("a choice's failure told at once, in the language chosen")
-        << false << "Die gewählte Sprache kann nicht für den nächsten Start gespeichert werden";
+        << false << false << "Die gewählte Sprache kann nicht für den nächsten Start gespeichert werden";
 }
 
 void LangTest::unsavedLanguageIsToldOnce()
 {
     QFETCH(bool, splashFades);
+    QFETCH(bool, lockedAsItFades);
     QFETCH(QString, told);
     QTemporaryDir folder;
     const ProgramFolders nowhere = foldersWithoutAnIni(folder);
@@ -315,8 +319,14 @@ void LangTest::unsavedLanguageIsToldOnce()
     QTest::ignoreMessage(QtWarningMsg, warning);
     TForm_Main form(nowhere, simulatorLibrary());
     QCOMPARE(boxes.boxes.size(), 0); // not under the splash
+    if (lockedAsItFades)
+        form.D1_Blokada(true, false);
     if (splashFades)
         form.Timer_SplashTimer();
+    if (lockedAsItFades) {
+        QCOMPARE(boxes.boxes.size(), 0); // not over the command
+        form.D1_Blokada(false, false);
+    }
     for (int language : {kGerman, kPolish, kGerman}) {
         QTest::ignoreMessage(QtWarningMsg, warning);
         languageItem(form, language)->trigger();

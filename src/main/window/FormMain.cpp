@@ -117,8 +117,12 @@ void TForm_Main::D1_Blokada(bool Wlaczona, bool Klepsydra)
     Button_Zapisz_Dane_Podstawowe->setEnabled(!Wlaczona);
     ToolBar->setEnabled(!Wlaczona);
     Plik->setEnabled(!Wlaczona);
-    if (!Wlaczona && !Form_Splash)
-        files->openFileGivenAtStart(); // one named at start that a command begun under the splash held up
+    // What the splash's end held back while a command begun under it ran: the language that
+    // could not be kept, and a file named at start.
+    if (!Wlaczona && !Form_Splash) {
+        tellLanguageNotSaved();
+        files->openFileGivenAtStart();
+    }
 
     if (Klepsydra && !hourglassShown)
         QApplication::setOverrideCursor(Qt::WaitCursor);
