@@ -9,10 +9,13 @@
 #include "protocol/DeviceCommand.h"
 
 #include "protocol/ModuleWorkflow.h"
+#include "settings/window/ModuleEditorPage.h"
 
 #include <QtTest>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
 
 using namespace velinor;
 
@@ -220,16 +223,38 @@ void ProtocolTest::commandTellsItsSteps()
     QCOMPARE(told, steps);
 }
 
+// A user's click reaches the box's window before its button: the question a command asks must
+// take it while the command's other input is held back.
+void ProtocolTest::questionDuringACommandTakesAClickOnItsWindow()
+{
+    ConnectedWindow window;
+    TForm_Main& form = window.form();
+    playModule(QStringLiteral("identity=9"));
+    form.findChild<QRadioButton*>(panelNames(10).radioButton)->click();
+    MessageBoxLog boxes(QMessageBox::Yes, MessageBoxLog::Answer::kThroughWindow);
+    form.D1_Vantor_Zapisz_ustawienia();
+
+    QCOMPARE(boxes.clicksLost, 0);
+    QCOMPARE(boxes.texts().size(), 2); // the question about the panel, answered Yes, then the outcome
+    QCOMPARE(boxes.texts().last(), window.text(144) + kBreak);
+    QCOMPARE(form.document.Wybrany_Modul, 9);
+    QVERIFY(window.endedCleanly());
+}
+
 void ProtocolTest::cancelStopsTheCommandBetweenTransactions_data()
 {
     QTest::addColumn<bool>("escape"); // Esc in place of a click on the button
-    QTest::newRow("cancel button") << false;
-    QTest::newRow("Esc") << true;
+    QTest::addColumn<bool>("throughWindow"); // delivered to the window first, as the window system does
+    QTest::newRow("cancel button") << false << false;
+    QTest::newRow("Esc") << true << false;
+    QTest::newRow("cancel button clicked on the window") << false << true;
+    QTest::newRow("Esc pressed in the window") << true << true;
 }
 
 void ProtocolTest::cancelStopsTheCommandBetweenTransactions()
 {
     QFETCH(bool, escape);
+    QFETCH(bool, throughWindow);
     ConnectedWindow window;
     TForm_Main& form = window.form();
     showOnRealClock(form);
@@ -239,8 +264,15 @@ void ProtocolTest::cancelStopsTheCommandBetweenTransactions()
     bool shownDuringCommand = false;
     QTimer::singleShot(200, &form, [&] {
         shownDuringCommand = cancel->isVisible() && cancel->isEnabled();
-        if (escape)
+        if (escape && throughWindow)
+            QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+        else if (escape)
             QTest::keyClick(&form, Qt::Key_Escape);
+        else if (throughWindow) {
+            // The test screen is smaller than the window, whose controls then scroll.
+            form.findChild<QScrollArea*>(QStringLiteral("ClientScroller"))->ensureWidgetVisible(cancel);
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, cancel->mapTo(&form, cancel->rect().center()));
+        }
         else
             QTest::mouseClick(cancel, Qt::LeftButton);
     });

@@ -62,6 +62,7 @@ private slots:
     void unsureWriteIsReadBack();
     void commandTellsItsSteps_data();
     void commandTellsItsSteps();
+    void questionDuringACommandTakesAClickOnItsWindow();
     void cancelStopsTheCommandBetweenTransactions_data();
     void cancelStopsTheCommandBetweenTransactions();
 

@@ -3,20 +3,29 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 // Answers every message box that opens while it lives, in order, and keeps what each showed.
 // Yes/No boxes get the chosen answer, others their OK button.
 class MessageBoxLog {
 public:
+    // How the answer reaches the box: a call on its button, or a click that the window system
+    // delivers to the box's window, as a user's click comes.
+    enum class Answer { kOnButton, kThroughWindow };
+
     struct Shown {
         QString text;
         QMessageBox::Icon icon;
         QString title;
     };
     QList<Shown> boxes;
+    // Clicks through the window that never reached their box, which was then answered on its button.
+    int clicksLost = 0;
 
-    explicit MessageBoxLog(QMessageBox::StandardButton yesNoAnswer = QMessageBox::No) : yesNoAnswer_(yesNoAnswer)
+    explicit MessageBoxLog(QMessageBox::StandardButton yesNoAnswer = QMessageBox::No,
+                           Answer answerWith = Answer::kOnButton)
+        : yesNoAnswer_(yesNoAnswer), answerWith_(answerWith)
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] { answerOpenBox(); });
         timer_.start(5);
@@ -47,6 +56,12 @@ private:
         QAbstractButton* answer = box->button(yesNoAnswer_);
         if (!answer)
             answer = box->button(QMessageBox::Ok);
+        if (answer && answerWith_ == Answer::kThroughWindow) {
+            QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, answer->mapTo(box, answer->rect().center()));
+            if (!box->isVisible())
+                return;
+            ++clicksLost;
+        }
         if (answer)
             answer->click();
         else
@@ -54,6 +69,7 @@ private:
     }
 
     QMessageBox::StandardButton yesNoAnswer_;
+    Answer answerWith_;
     std::function<void()> whileOpen_;
     QTimer timer_;
 };

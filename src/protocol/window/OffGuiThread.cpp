@@ -49,7 +49,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!isUserInput(event->type()))
+        // The window system hands input to a window first, which passes it on to the widget it is
+        // for: it is judged there, where it is known whether a box or the cancel button gets it.
+        if (!isUserInput(event->type()) || watched->isWindowType())
             return false;
         if (QWidget* modal = QApplication::activeModalWidget(); modal && within(watched, modal))
             return false;
