@@ -48,7 +48,7 @@ public:
     TForm_Main(const ProgramFolders& folders, const QString& driverLibrary, QWidget* parent = nullptr);
     ~TForm_Main() override;
 
-    QMainWindow* frameWindow() const override { return const_cast<TForm_Main*>(this); }
+    QMainWindow* frameWindow() override { return this; }
     const TextTable& texts() const override { return Teksty; }
     QTimer* splashTimer() const { return Timer_Splash; }
     QTimer* usbTimer() const { return Timer_USB; }
@@ -159,7 +159,7 @@ private:
     void chooseLanguage(int language);
     // Tells the user, once in a run, that the language could not be saved.
     void tellLanguageNotSaved();
-    QAction* languageItem(int language) const;
+    QAction* languageItem(int language);
     void setShortcuts();
     // Alt keys for the menus and buttons of the captions now on.
     void giveKeys();

@@ -11,7 +11,7 @@ namespace velinor {
 // box; and the lock that a device command holds while it has the cable.
 class MainFrame {
 public:
-    virtual QMainWindow* frameWindow() const = 0;
+    virtual QMainWindow* frameWindow() = 0;
     virtual const TextTable& texts() const = 0;
     // Flags and result as Windows message boxes have them.
     virtual int MessageBox(const QString& messText, const QString& messCaption, int messFlags) = 0;
@@ -22,7 +22,7 @@ public:
     virtual void commandEnded() = 0;
 
     template <typename T>
-    T* control(const QString& name) const
+    T* control(const QString& name)
     {
         T* found = frameWindow()->findChild<T*>(name);
         Q_ASSERT_X(found, "MainFrame::control", qPrintable(name));

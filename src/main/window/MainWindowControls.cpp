@@ -320,7 +320,7 @@ void TForm_Main::connectEditorPage()
     connect(spin, &SpinButton::downClicked, this, &TForm_Main::SpinButton1DownClick);
 }
 
-QAction* TForm_Main::languageItem(int language) const
+QAction* TForm_Main::languageItem(int language)
 {
     return control<QAction>(QStringLiteral("Jezyk%1").arg(language));
 }
