@@ -10,6 +10,9 @@
 #include "protocol/Transactions.h"
 
 #include <QtTest>
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -492,6 +495,34 @@ private slots:
 
         QVERIFY(form.close());
         QCOMPARE(simulatorCalls(), QStringList());
+    }
+
+    // An installer who installs the driver while the program runs gets it on Check again in the
+    // cable-check window: the status line, the lamp and the monitor follow, with no restart.
+    void checkAgainTakesADriverInstalledMeanwhile()
+    {
+        QTemporaryDir folder;
+        const QString library = folder.filePath(QFileInfo(simulatorLibrary()).fileName());
+        MessageBoxLog boxes;
+        MainWindowFixture window({}, library);
+        TForm_Main& form = window.form();
+        form.Timer_SplashTimer();
+        form.findChild<QAction*>(QStringLiteral("CableCheckAction"))->trigger();
+        auto* checkAgain = form.findChild<QPushButton*>(QStringLiteral("CheckAgainButton"));
+        checkAgain->click(); // still none
+        QCOMPARE(form.connection.cableDiagnosis.problem, CableProblem::kNoDriver);
+        QVERIFY(!form.usbTimer()->isActive());
+
+        QVERIFY(QFile::copy(simulatorLibrary(), library));
+        checkAgain->click();
+
+        QVERIFY(!form.connection.link.Tryb_bez_komunikacji());
+        QCOMPARE(form.connection.cableDiagnosis.problem, CableProblem::kFree);
+        QCOMPARE(form.connection.Kabel_Podlaczony, quint8(1));
+        QCOMPARE(form.findChild<StatusLamp*>(QStringLiteral("StatusBar"))->color(), StatusLamp::kCablePresent);
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label_statusbar1"))->text(), form.texts().text(170));
+        QVERIFY(form.usbTimer()->isActive());
+        QCOMPARE(boxes.texts().size(), 1); // the one at the splash's end that said there was none
     }
 
     // The driver's own reason wins where it gives one; otherwise, as with the chip maker's

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTimer>
 
 #include <utility>
 
@@ -35,10 +36,19 @@ void ConnectionMonitorView::CableCheckActionExecute()
 }
 
 // One poll now, unless a device command has the cable: then what the last poll saw stands.
+// Without a driver the driver is looked for again first, so that one installed while the program
+// runs is taken without a restart, and the monitor starts.
 void ConnectionMonitorView::checkCableAgain()
 {
-    if (!connection_.link.Tryb_bez_komunikacji() && !frame_.locked())
-        Timer_USBTimer();
+    if (!frame_.locked()) {
+        if (connection_.link.Tryb_bez_komunikacji()) {
+            Wczytaj_Sterownik();
+            if (!connection_.link.Tryb_bez_komunikacji())
+                frame_.control<QTimer>(QStringLiteral("Timer_USB"))->start();
+        }
+        if (!connection_.link.Tryb_bez_komunikacji())
+            Timer_USBTimer();
+    }
     showCableDiagnosis();
 }
 

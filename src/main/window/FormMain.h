@@ -65,11 +65,13 @@ public:
 
     int MessageBox(const QString& messText, const QString& messCaption, int messFlags) override;
 
-    void Ustaw_Formatke_Panelow_Edycji(int Nr_Panelu);
-
+    // The language: read from and kept in the INI file, and put on the controls.
     void Odczytaj_Nr_Jezyka_z_INI();
     void Zapisz_Nr_Jezyka_do_INI();
     void Ustaw_WJ_na_komponentach();
+
+    // What the views do, under the program's own names, passed on to the view that does it.
+    void Ustaw_Formatke_Panelow_Edycji(int Nr_Panelu);
 
     void Wybor_Urzadzenia();
     void D1_Wyczysc_Zakladki();
