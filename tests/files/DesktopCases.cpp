@@ -16,6 +16,7 @@
 
 #include <QtTest>
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 
@@ -240,18 +241,29 @@ void FilesTest::strangeRecentListIsReadSafely()
 void FilesTest::droppedFileOpens_data()
 {
     QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("text"); // what the drag also carries as text, as file managers add the path
+    QTest::addColumn<bool>("onDescription"); // dropped on the description box rather than the window
     QTest::addColumn<bool>("locked");
     QTest::addColumn<bool>("opened");
-    QTest::newRow("one file") << 1 << false << true;
-    QTest::newRow("two files at once: neither") << 2 << false << false;
-    QTest::newRow("during a device command: refused") << 1 << true << false;
+    QTest::addColumn<QString>("description"); // in the box afterwards
+    QTest::newRow("one file") << 1 << QString() << false << false << true << "d";
+    QTest::newRow("two files at once: neither") << 2 << QString() << false << false << false << "";
+    QTest::newRow("during a device command: refused") << 1 << QString() << false << true << false << "";
+    QTest::newRow("one file on the description, its path as text too: opened, not typed")
+        << 1 << "path" << true << false << true << "d";
+    QTest::newRow("two files on the description: neither opened nor typed") << 2 << "path" << true << false << false << "";
+    QTest::newRow("one file on the description during a command: neither") << 1 << "path" << true << true << false << "";
+    QTest::newRow("plain text on the description: typed") << 0 << "Block A" << true << false << false << "Block A";
 }
 
 void FilesTest::droppedFileOpens()
 {
     QFETCH(int, files);
+    QFETCH(QString, text);
+    QFETCH(bool, onDescription);
     QFETCH(bool, locked);
     QFETCH(bool, opened);
+    QFETCH(QString, description);
     MainWindowFixture fixture;
     TForm_Main& form = fixture.form();
     QList<QUrl> urls;
@@ -259,17 +271,25 @@ void FilesTest::droppedFileOpens()
         urls.append(QUrl::fromLocalFile(makeFile(fixture, QStringLiteral("drop%1.kesto").arg(i), settingsFile(QStringLiteral("d")))));
     QMimeData data;
     data.setUrls(urls);
+    if (text == QLatin1String("path"))
+        data.setText(urls.first().toLocalFile());
+    else if (!text.isEmpty())
+        data.setText(text);
     if (locked)
         form.D1_Blokada(true, false);
+    auto* descriptionBox = form.findChild<QLineEdit*>(QStringLiteral("Edit_Krotki_opis"));
+    // Where the window system delivers it: the box under the pointer when it takes drops.
+    QWidget* target = onDescription ? static_cast<QWidget*>(descriptionBox) : &form;
 
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &enter);
-    QCOMPARE(enter.isAccepted(), opened);
+    QApplication::sendEvent(target, &enter);
+    QCOMPARE(enter.isAccepted(), opened || files == 0);
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &drop);
+    QApplication::sendEvent(target, &drop);
     QTest::qWait(20);
 
     QCOMPARE(form.document.Nazwa_Pliku, opened ? urls.first().toLocalFile() : QString());
+    QCOMPARE(descriptionBox->text(), description);
     if (locked)
         form.D1_Blokada(false, false);
 }

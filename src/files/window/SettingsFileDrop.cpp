@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace velinor {
@@ -21,6 +22,14 @@ QString droppedFile(const QMimeData* data)
     return data->urls().first().toLocalFile();
 }
 
+bool carriesFiles(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return false;
+    const QList<QUrl> urls = data->urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
 } // namespace
 
 SettingsFileDrop::SettingsFileDrop(QWidget* window, std::function<void(const QString& path)> open)
@@ -28,36 +37,33 @@ SettingsFileDrop::SettingsFileDrop(QWidget* window, std::function<void(const QSt
 {
     window->setAcceptDrops(true);
     window->installEventFilter(this);
+    // A box that takes dropped text, the description among them, would take a file's path as its
+    // text: files are the window's wherever they land.
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->acceptDrops())
+            child->installEventFilter(this);
+    }
 }
 
 bool SettingsFileDrop::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != window_)
+    if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove && event->type() != QEvent::Drop)
+        return false;
+    auto* drag = static_cast<QDropEvent*>(event);
+    // Text dragged onto a box goes on to the box.
+    if (watched != window_ && !carriesFiles(drag->mimeData()))
         return false;
     const bool takesFiles = window_->findChild<QMenu*>(QStringLiteral("Plik"))->isEnabled();
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDropEvent*>(event);
-        if (takesFiles && !droppedFile(drag->mimeData()).isEmpty())
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
+    const QString file = takesFiles ? droppedFile(drag->mimeData()) : QString();
+    if (file.isEmpty()) {
+        drag->ignore();
         return true;
     }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const QString file = droppedFile(drop->mimeData());
-        if (!takesFiles || file.isEmpty())
-            return false;
-        drop->acceptProposedAction();
-        // After the drop has ended: the file's messages must not keep the other program's drag waiting.
+    drag->acceptProposedAction();
+    // After the drop has ended: the file's messages must not keep the other program's drag waiting.
+    if (event->type() == QEvent::Drop)
         QTimer::singleShot(0, window_, [open = open_, file] { open(file); });
-        return true;
-    }
-    default:
-        return false;
-    }
+    return true;
 }
 
 } // namespace velinor
