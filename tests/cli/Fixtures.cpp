@@ -142,15 +142,22 @@ VelinorRun runVelinor(const QString& folder, const QStringList& arguments, const
     return finishedRun(process);
 }
 
+// A run that came to no exit code says why in the test's log: it never started, it did not end in
+// time, or it crashed.
 VelinorRun finishedRun(QProcess& process)
 {
     if (!process.waitForFinished(kRunLimitMs)) {
+        qWarning("velinor %s: %s", process.state() == QProcess::NotRunning ? "did not start" : "did not end in time",
+                 qPrintable(process.errorString()));
         process.kill();
         process.waitForFinished();
         return {};
     }
-    if (process.exitStatus() != QProcess::NormalExit)
+    if (process.exitStatus() != QProcess::NormalExit) {
+        qWarning("velinor crashed with code 0x%x: %s", unsigned(process.exitCode()),
+                 qPrintable(QString::fromUtf8(process.readAllStandardError())));
         return {};
+    }
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }
